@@ -1,0 +1,2 @@
+#include "cli/app.h"
+int RunVantorelle(int, char**) { return 0; }

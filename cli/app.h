@@ -1,0 +1,2 @@
+#pragma once
+int RunVantorelle(int argc, char** argv);

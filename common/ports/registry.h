@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// The per-user and class registry as the core sees it. On Windows this is the real
+// registry; elsewhere a human-readable settings store under the user's config folder.
+enum class RegistryRoot { ClassesRoot, CurrentUser };
+
+class RegistryKey {
+ public:
+  virtual ~RegistryKey() = default;
+  // An empty name reads the key's default value. nullopt when the value is absent
+  // or is not a string.
+  virtual std::optional<std::string> ReadString(const std::string& name) = 0;
+  virtual bool WriteString(const std::string& name, const std::string& value) = 0;
+};
+
+class Registry {
+ public:
+  virtual ~Registry() = default;
+  // Opens a key for reading and writing; nullptr when it is absent (and not created)
+  // or when access is refused.
+  virtual std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, const std::string& path,
+                                               bool create) = 0;
+  // Read-only probe: true when the key exists and can be read.
+  virtual bool KeyExists(RegistryRoot root, const std::string& path) = 0;
+};
+
+// The running system's registry (chosen by the build).
+Registry& SystemRegistry();

@@ -1,0 +1,23 @@
+#include <ctime>
+
+#include "common/ports/clock.h"
+
+namespace {
+
+class PosixClock : public Clock {
+ public:
+  LocalTime Now() override {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+  }
+};
+
+}  // namespace
+
+Clock& SystemClock() {
+  static PosixClock clock;
+  return clock;
+}

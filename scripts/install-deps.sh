@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building and testing need, on a fresh Debian 12 machine.
+set -euo pipefail
+
+need_sudo() { if [ "$(id -u)" -ne 0 ]; then echo sudo; fi; }
+SUDO=$(need_sudo)
+
+native=(build-essential cmake ninja-build pkg-config git
+        googletest libgtest-dev libgmock-dev libbenchmark-dev
+        zlib1g-dev nlohmann-json3-dev libcli11-dev
+        clang libclang-rt-14-dev)
+windows=(g++-mingw-w64-i686 libz-mingw-w64-dev mingw-w64-tools libwine-dev
+         wine wine32:i386 xvfb)
+
+missing() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
+
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $SUDO dpkg --add-architecture i386
+  $SUDO apt-get update
+fi
+
+todo=$(missing "${native[@]}" "${windows[@]}")
+if [ -n "$todo" ]; then
+  $SUDO apt-get update
+  # shellcheck disable=SC2086
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $todo
+fi

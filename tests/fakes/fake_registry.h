@@ -1,0 +1,81 @@
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "common/ports/registry.h"
+
+// An in-memory registry. Key paths and value names are matched without regard to case,
+// as Windows does. A key can be marked as refusing write access, as HKCR keys do for
+// users who are not administrators.
+class FakeRegistry : public Registry {
+ public:
+  using Values = std::map<std::string, std::string>;
+
+  void SetString(RegistryRoot root, const std::string& path, const std::string& name,
+                 const std::string& value) {
+    keys_[MakeId(root, path)][Lower(name)] = value;
+  }
+  void AddKey(RegistryRoot root, const std::string& path) { keys_[MakeId(root, path)]; }
+  void DenyWrite(RegistryRoot root, const std::string& path) { denied_.insert(MakeId(root, path)); }
+
+  // nullopt when the value or the key is absent.
+  std::optional<std::string> Get(RegistryRoot root, const std::string& path,
+                                 const std::string& name) const {
+    auto key = keys_.find(MakeId(root, path));
+    if (key == keys_.end()) return std::nullopt;
+    auto value = key->second.find(Lower(name));
+    if (value == key->second.end()) return std::nullopt;
+    return value->second;
+  }
+
+  std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, const std::string& path,
+                                       bool create) override {
+    Id id = MakeId(root, path);
+    if (denied_.count(id)) return nullptr;
+    if (!keys_.count(id)) {
+      if (!create) return nullptr;
+      keys_[id];
+    }
+    return std::make_unique<Key>(keys_[id]);
+  }
+  bool KeyExists(RegistryRoot root, const std::string& path) override {
+    return keys_.count(MakeId(root, path)) > 0;
+  }
+
+ private:
+  using Id = std::pair<RegistryRoot, std::string>;
+
+  class Key : public RegistryKey {
+   public:
+    explicit Key(Values& values) : values_(values) {}
+    std::optional<std::string> ReadString(const std::string& name) override {
+      auto it = values_.find(Lower(name));
+      if (it == values_.end()) return std::nullopt;
+      return it->second;
+    }
+    bool WriteString(const std::string& name, const std::string& value) override {
+      values_[Lower(name)] = value;
+      return true;
+    }
+
+   private:
+    Values& values_;
+  };
+
+  static std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+  }
+  static Id MakeId(RegistryRoot root, const std::string& path) { return {root, Lower(path)}; }
+
+  std::map<Id, Values> keys_;
+  std::set<Id> denied_;
+};
