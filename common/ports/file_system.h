@@ -32,7 +32,7 @@ class FileSystem {
 
   // Entries of `folder` whose names match the wildcard `pattern` ("*", "?" as the
   // Windows shell reads them, without regard to case), in the order the system lists
-  // them. Missing or unreadable folders give no entries.
+  // them, never "." or "..". Missing or unreadable folders give no entries.
   virtual std::vector<DirectoryEntry> ListDirectory(const std::string& folder,
                                                     const std::string& pattern) = 0;
 

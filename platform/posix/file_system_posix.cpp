@@ -1,13 +1,12 @@
-#include "common/ports/file_system.h"
-
 #include <dirent.h>
-#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "common/ports/file_system.h"
 
 namespace {
 
@@ -35,6 +34,55 @@ bool IsDirectory(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The Windows wildcards: "*" and "?" only (brackets and backslashes are plain
+// characters there, unlike fnmatch's), without regard to case. "*.*" matches names
+// without a dot too. A star backtracks to just after its last match, so a long name
+// never costs more than name times pattern steps.
+bool WildcardMatch(const std::string& pattern, const std::string& name) {
+  if (pattern == "*.*") return true;
+  std::size_t p = 0, n = 0;
+  std::size_t star = std::string::npos, star_n = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' ||
+         (pattern[p] != '*' && AsciiLower(pattern[p]) == AsciiLower(name[n])))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      star_n = n;
+    } else if (star != std::string::npos) {
+      p = star + 1;
+      n = ++star_n;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && folder.back() == '/') return folder + name;
+  return folder + '/' + name;
+}
+
+class DirectoryHandle {
+ public:
+  explicit DirectoryHandle(DIR* dir) : dir_(dir) {}
+  ~DirectoryHandle() {
+    if (dir_) ::closedir(dir_);
+  }
+  DirectoryHandle(const DirectoryHandle&) = delete;
+  DirectoryHandle& operator=(const DirectoryHandle&) = delete;
+  DIR* get() const { return dir_; }
+
+ private:
+  DIR* dir_;
+};
+
 class PosixFileSystem : public FileSystem {
  public:
   std::unique_ptr<InputFile> OpenRead(const std::string& path, std::string* error) override {
@@ -55,16 +103,13 @@ class PosixFileSystem : public FileSystem {
   std::vector<DirectoryEntry> ListDirectory(const std::string& folder,
                                             const std::string& pattern) override {
     std::vector<DirectoryEntry> entries;
-    // The shell's "*.*" matches names without a dot too.
-    const std::string glob = pattern == "*.*" ? std::string("*") : pattern;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return entries;
-    while (dirent* entry = ::readdir(dir)) {
-      std::string name = entry->d_name;
-      if (::fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
-      entries.push_back({name, IsDirectory(folder + "/" + name)});
+    DirectoryHandle dir(::opendir(folder.c_str()));
+    if (!dir.get()) return entries;
+    while (dirent* entry = ::readdir(dir.get())) {
+      const std::string name = entry->d_name;
+      if (name == "." || name == ".." || !WildcardMatch(pattern, name)) continue;
+      entries.push_back({name, IsDirectory(InFolder(folder, name))});
     }
-    ::closedir(dir);
     return entries;
   }
 

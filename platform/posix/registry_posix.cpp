@@ -1,1 +1,215 @@
-// placeholder until this unit is written
+// The registry stand-in: one text file per root in the user's config folder,
+// "$XDG_CONFIG_HOME/vantorelle/HKEY_CURRENT_USER.reg" (or "$HOME/.config/..."), in the
+// format of RegistryText. Every call reads the file anew, since another process may
+// have changed it; every change is written to a temporary file that then replaces the
+// store, so a reader never sees half a file.
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "common/ports/registry.h"
+#include "common/registry_text.h"
+
+namespace {
+
+constexpr char kNewStoreHeader[] =
+    "; Vantorelle settings: a [key] line, then its \"name\"=\"value\" lines.\n";
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  bool valid() const { return fd_ >= 0; }
+  int get() const { return fd_; }
+  // Closes now and tells whether the data reached the file.
+  bool Close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string WithSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  const passwd* user = ::getpwuid(::getuid());
+  return (user && user->pw_dir) ? user->pw_dir : "";
+}
+
+// Empty when the user has no home to keep settings in. A relative XDG_CONFIG_HOME is
+// ignored, as the XDG rules ask.
+std::string StoreFolder() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && config[0] == '/') return WithSlash(config) + "vantorelle/";
+  const std::string home = HomeFolder();
+  if (home.empty()) return std::string();
+  return WithSlash(home) + ".config/vantorelle/";
+}
+
+const char* StoreFileName(RegistryRoot root) {
+  return root == RegistryRoot::ClassesRoot ? "HKEY_CLASSES_ROOT.reg" : "HKEY_CURRENT_USER.reg";
+}
+
+bool MakeFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+       slash = folder.find('/', slash + 1)) {
+    const std::string part = folder.substr(0, slash);
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st;
+  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A missing file reads as empty; false only when the file is there but unreadable.
+bool ReadStore(const std::string& path, std::string* text) {
+  text->clear();
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) return errno == ENOENT;
+  char buffer[8192];
+  for (;;) {
+    ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text->append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A store that is a link (as dotfile managers make them) is updated where it points,
+// so that the link stays.
+std::string ReplacementTarget(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved)) return resolved;
+  return path;
+}
+
+bool ReplaceStore(const std::string& path, const std::string& text) {
+  const std::string target = ReplacementTarget(path);
+  std::string temp = target + ".XXXXXX";
+  FileDescriptor file(::mkstemp(&temp[0]));
+  if (!file.valid()) return false;
+  struct stat existing;
+  if (::stat(target.c_str(), &existing) == 0) ::fchmod(file.get(), existing.st_mode & 07777);
+  const bool written = WriteAll(file.get(), text) && ::fsync(file.get()) == 0 && file.Close();
+  if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Keeps two processes from both changing the store at once and losing one change.
+// Where the file system cannot lock, the change goes ahead unlocked.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder)
+      : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (folder_.valid())
+      while (::flock(folder_.get(), LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+
+ private:
+  FileDescriptor folder_;  // closing it releases the lock
+};
+
+// Reads, changes and writes back one root's store under the lock. A store that exists
+// but cannot be read is left alone: writing would drop what it holds.
+bool ChangeStore(RegistryRoot root, const std::function<void(RegistryText&)>& change) {
+  const std::string folder = StoreFolder();
+  if (folder.empty() || !MakeFolders(folder)) return false;
+  FolderLock lock(folder);
+  const std::string path = folder + StoreFileName(root);
+  std::string text;
+  if (!ReadStore(path, &text)) return false;
+  RegistryText store(text.empty() ? kNewStoreHeader : text);
+  change(store);
+  return ReplaceStore(path, store.ToString());
+}
+
+// nullopt when there is no store folder or the store cannot be read.
+std::optional<RegistryText> LoadStore(RegistryRoot root) {
+  const std::string folder = StoreFolder();
+  if (folder.empty()) return std::nullopt;
+  std::string text;
+  if (!ReadStore(folder + StoreFileName(root), &text)) return std::nullopt;
+  return RegistryText(text);
+}
+
+class PosixRegistryKey : public RegistryKey {
+ public:
+  PosixRegistryKey(RegistryRoot root, std::string path) : root_(root), path_(std::move(path)) {}
+
+  std::optional<std::string> ReadString(const std::string& name) override {
+    std::optional<RegistryText> store = LoadStore(root_);
+    if (!store) return std::nullopt;
+    return store->ReadString(path_, name);
+  }
+
+  bool WriteString(const std::string& name, const std::string& value) override {
+    return ChangeStore(root_, [&](RegistryText& store) { store.WriteString(path_, name, value); });
+  }
+
+ private:
+  RegistryRoot root_;
+  std::string path_;
+};
+
+class PosixRegistry : public Registry {
+ public:
+  std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, const std::string& path,
+                                       bool create) override {
+    if (!RegistryText::IsStorableKeyPath(path)) return nullptr;
+    const bool present =
+        KeyExists(root, path) ||
+        (create && ChangeStore(root, [&](RegistryText& store) { store.AddKey(path); }));
+    if (!present) return nullptr;
+    return std::make_unique<PosixRegistryKey>(root, path);
+  }
+
+  bool KeyExists(RegistryRoot root, const std::string& path) override {
+    std::optional<RegistryText> store = LoadStore(root);
+    return store && store->HasKey(path);
+  }
+};
+
+}  // namespace
+
+Registry& SystemRegistry() {
+  static PosixRegistry registry;
+  return registry;
+}

@@ -45,6 +45,11 @@ class FindHandle {
   HANDLE handle_;
 };
 
+std::string InFolder(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) return folder + name;
+  return folder + '\\' + name;
+}
+
 class WinFileSystem : public FileSystem {
  public:
   std::unique_ptr<InputFile> OpenRead(const std::string& path, std::string* error) override {
@@ -66,10 +71,12 @@ class WinFileSystem : public FileSystem {
                                             const std::string& pattern) override {
     std::vector<DirectoryEntry> entries;
     WIN32_FIND_DATAA data;
-    FindHandle find(FindFirstFileA((folder + "\\" + pattern).c_str(), &data));
+    FindHandle find(FindFirstFileA(InFolder(folder, pattern).c_str(), &data));
     if (!find.valid()) return entries;
     do {
-      entries.push_back({data.cFileName, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+      const std::string name = data.cFileName;
+      if (name == "." || name == "..") continue;
+      entries.push_back({name, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
     } while (FindNextFileA(find.get(), &data));
     return entries;
   }

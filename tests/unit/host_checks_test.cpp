@@ -1,1 +1,233 @@
-// placeholder until this unit is written
+#include "dialog/host_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/path.h"
+#include "fakes/fake_file_system.h"
+#include "fakes/fake_registry.h"
+
+namespace {
+
+// ---------------------------------------------------------------- FindFlashPlayer
+
+#ifdef _WIN32
+const std::string kWindowsFolder = "C:\\WINDOWS";
+#else
+const std::string kWindowsFolder = "/windows";
+#endif
+
+// A folder under the Windows folder, written as Windows writes it
+// ("\\SysWOW64\\Macromed\\Flash") and separated as this build separates paths.
+std::string UnderWindows(std::string relative) {
+  for (char& c : relative)
+    if (c == '\\') c = kPathSeparator;
+  return kWindowsFolder + relative;
+}
+
+const std::string kSystem32 = UnderWindows("\\System32\\Macromed\\Flash");
+const std::string kSystem64 = UnderWindows("\\System64\\Macromed\\Flash");
+const std::string kSysWow64 = UnderWindows("\\SysWOW64\\Macromed\\Flash");
+const std::string kSysWow32 = UnderWindows("\\SysWOW32\\Macromed\\Flash");
+
+struct Entry {
+  std::string folder;
+  std::string name;
+  bool is_directory = false;
+};
+
+struct FlashCase {
+  const char* description;
+  std::vector<std::string> folders;  // the Flash folders that exist
+  std::vector<Entry> entries;        // listed in this order
+  bool expected;
+};
+
+FakeFileSystem MachineWith(const FlashCase& machine) {
+  FakeFileSystem file_system;
+  file_system.set_windows_folder(kWindowsFolder);
+  for (const std::string& folder : machine.folders) file_system.AddDirectory(folder);
+  for (const Entry& entry : machine.entries) {
+    const std::string path = entry.folder + kPathSeparator + entry.name;
+    if (entry.is_directory)
+      file_system.AddDirectory(path);
+    else
+      file_system.AddFile(path, "");
+  }
+  return file_system;
+}
+
+TEST(HostChecks, FindFlashPlayerReadsTheFirstFlashFileOfTheFirstFolderThatHasOne) {
+  const FlashCase cases[] = {
+      {"only in SysWOW64, the first two folders missing",
+       {kSysWow64, kSysWow32},
+       {{kSysWow64, "Flash10c.ocx"}},
+       true},
+      {"only in SysWOW32", {kSysWow32}, {{kSysWow32, "Flash11e.ocx"}}, true},
+      {"only in System64", {kSystem64}, {{kSystem64, "Flash8.ocx"}}, true},
+      {"no version in the name: 6 assumed", {kSystem32}, {{kSystem32, "Flash.ocx"}}, false},
+      {"a letter after the digits", {kSystem32}, {{kSystem32, "Flash9f.ocx"}}, true},
+      {"version 6", {kSystem32}, {{kSystem32, "Flash6.ocx"}}, false},
+      {"version 7, the first usable", {kSystem32}, {{kSystem32, "Flash7.ocx"}}, true},
+      {"the digits up to the first other character",
+       {kSystem32},
+       {{kSystem32, "Flash32_11_2_202_228.ocx"}},
+       true},
+      {"the name in lower case", {kSystem32}, {{kSystem32, "flash10c.ocx"}}, true},
+      {"the name in capitals", {kSystem32}, {{kSystem32, "FLASH10C.OCX"}}, true},
+      {"a version too long to be a number: 6 assumed",
+       {kSystem32},
+       {{kSystem32, "Flash99999999999999999999.ocx"}},
+       false},
+      {"just \"Flash\"", {kSystem32}, {{kSystem32, "Flash"}}, false},
+      {"a name shorter than its extension", {kSystem32}, {{kSystem32, "Flash1"}}, false},
+      {"names not beginning with Flash are passed over",
+       {kSystem32},
+       {{kSystem32, "NPSWF32.dll"}, {kSystem32, "GetFlash.exe"}, {kSystem32, "Flash10c.ocx"}},
+       true},
+      {"every file counts in System32: a log first decides, the other folders unread",
+       {kSystem32, kSysWow64},
+       {{kSystem32, "FlashInstall.log"}, {kSystem32, "Flash10c.ocx"}, {kSysWow64, "Flash10c.ocx"}},
+       false},
+      {"every file counts in System32, not only controls",
+       {kSystem32},
+       {{kSystem32, "Flash10.dll"}},
+       true},
+      {"a directory is skipped, the next file decides",
+       {kSystem32},
+       {{kSystem32, "Flash11.bak", true}, {kSystem32, "Flash6.ocx"}},
+       false},
+      {"a directory alone is no control", {kSystem32}, {{kSystem32, "Flash11.bak", true}}, false},
+      {"only controls count in System64", {kSystem64}, {{kSystem64, "Flash10.dll"}}, false},
+      {"only controls count in SysWOW64", {kSysWow64}, {{kSysWow64, "Flash10.dll"}}, false},
+      {"only controls count in SysWOW32", {kSysWow32}, {{kSysWow32, "Flash10.dll"}}, false},
+      {"an old control in System32 hides a newer one elsewhere",
+       {kSystem32, kSysWow64},
+       {{kSystem32, "Flash6.ocx"}, {kSysWow64, "Flash10c.ocx"}},
+       false},
+      {"a folder without Flash files passes to the next",
+       {kSystem32, kSystem64, kSysWow64},
+       {{kSystem32, "NPSWF32.dll"}, {kSysWow64, "Flash10c.ocx"}},
+       true},
+      {"no Flash folder at all", {}, {}, false},
+  };
+  for (const FlashCase& machine : cases) {
+    FakeFileSystem file_system = MachineWith(machine);
+    EXPECT_EQ(FindFlashPlayer(file_system), machine.expected) << machine.description;
+  }
+}
+
+TEST(HostChecks, FindFlashPlayerFindsNothingWithoutAWindowsFolder) {
+  FakeFileSystem file_system;
+  const std::string root_folder =
+      UnderWindows("\\System32\\Macromed\\Flash").substr(kWindowsFolder.size());
+  file_system.AddDirectory(root_folder);
+  file_system.AddFile(root_folder + kPathSeparator + "Flash10c.ocx", "");
+  EXPECT_FALSE(FindFlashPlayer(file_system));
+}
+
+// The real machine: a fresh Wine prefix, like a Linux host, has no Flash folder.
+TEST(HostChecks, FindFlashPlayerOnAMachineWithoutFlashFoldersIsFalse) {
+  FileSystem& file_system = SystemFileSystem();
+  const std::string windows = file_system.WindowsFolder();
+  for (const char* system : {"System32", "System64", "SysWOW64", "SysWOW32"}) {
+    const std::string folder = windows + kPathSeparator + system + kPathSeparator + "Macromed";
+    if (!windows.empty() && file_system.DirectoryExists(folder))
+      GTEST_SKIP() << folder << " exists on this machine";
+  }
+  EXPECT_FALSE(FindFlashPlayer(file_system));
+}
+
+// ---------------------------------------------------------------- DetectOfficeEdition
+
+const char kCurVer[] = "PowerPoint.Application\\CurVer";
+
+struct EditionCase {
+  const char* description;
+  const char* cur_ver;  // nullptr: no CurVer key
+  std::vector<std::string> user_keys;
+  bool cur_ver_refuses_write;
+  const char* expected;
+};
+
+TEST(HostChecks, DetectOfficeEditionNamesTheEdition) {
+  const EditionCase cases[] = {
+      {"2010", "PowerPoint.Application.14", {}, false, "2010"},
+      {"2007", "PowerPoint.Application.12", {}, false, "2007"},
+      {"2003", "PowerPoint.Application.11", {}, false, "2003"},
+      {"XP", "PowerPoint.Application.10", {}, false, "XP"},
+      {"2000", "PowerPoint.Application.9", {}, false, "2000"},
+      {"CurVer differing only in case", "powerpoint.APPLICATION.12", {}, false, "2007"},
+      {"CurVer decides over the per-user keys",
+       "PowerPoint.Application.11",
+       {"Software\\Microsoft\\Office\\14.0\\Common"},
+       false,
+       "2003"},
+      {"an unknown CurVer: the per-user keys are not looked at",
+       "PowerPoint.Application.15",
+       {"Software\\Microsoft\\Office\\14.0\\Common"},
+       false,
+       "Unknown"},
+      {"a prefix of a known CurVer", "PowerPoint.Application.1", {}, false, "Unknown"},
+      {"a CurVer key without a value",
+       "",
+       {"Software\\Microsoft\\Office\\12.0\\Common"},
+       false,
+       "Unknown"},
+      {"no CurVer key: the per-user Office 2007 key",
+       nullptr,
+       {"Software\\Microsoft\\Office\\12.0\\Common"},
+       false,
+       "2007"},
+      {"no CurVer key: the newest per-user key first",
+       nullptr,
+       {"Software\\Microsoft\\Office\\9.0\\Common", "Software\\Microsoft\\Office\\10.0\\Common"},
+       false,
+       "XP"},
+      {"per-user keys matched without regard to case",
+       nullptr,
+       {"software\\microsoft\\office\\11.0\\common"},
+       false,
+       "2003"},
+      {"an Office folder without its Common key counts for nothing",
+       nullptr,
+       {"Software\\Microsoft\\Office\\14.0"},
+       false,
+       "Unknown"},
+      {"a CurVer key that refuses write access: the per-user keys decide",
+       "PowerPoint.Application.14",
+       {"Software\\Microsoft\\Office\\11.0\\Common"},
+       true,
+       "2003"},
+      {"a CurVer key that refuses write access and no per-user key",
+       "PowerPoint.Application.14",
+       {},
+       true,
+       "Unknown"},
+      {"nothing at all", nullptr, {}, false, "Unknown"},
+  };
+  for (const EditionCase& machine : cases) {
+    FakeRegistry registry;
+    if (machine.cur_ver) {
+      registry.AddKey(RegistryRoot::ClassesRoot, kCurVer);
+      if (*machine.cur_ver)
+        registry.SetString(RegistryRoot::ClassesRoot, kCurVer, "", machine.cur_ver);
+    }
+    if (machine.cur_ver_refuses_write) registry.DenyWrite(RegistryRoot::ClassesRoot, kCurVer);
+    for (const std::string& key : machine.user_keys)
+      registry.AddKey(RegistryRoot::CurrentUser, key);
+    EXPECT_EQ(DetectOfficeEdition(registry), machine.expected) << machine.description;
+  }
+}
+
+TEST(HostChecks, DetectOfficeEditionCreatesNoKey) {
+  FakeRegistry registry;
+  EXPECT_EQ(DetectOfficeEdition(registry), "Unknown");
+  EXPECT_FALSE(registry.KeyExists(RegistryRoot::ClassesRoot, kCurVer));
+  EXPECT_FALSE(registry.KeyExists(RegistryRoot::ClassesRoot, "PowerPoint.Application"));
+}
+
+}  // namespace

@@ -1,1 +1,83 @@
-// placeholder until this unit is written
+#include "cli/app.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/path.h"
+
+namespace {
+
+struct CommandResult {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+CommandResult Vantorelle(std::vector<std::string> args) {
+  args.insert(args.begin(), "vantorelle");
+  std::vector<const char*> argv;
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  std::ostringstream out, err;
+  int code = RunVantorelle(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {code, out.str(), err.str()};
+}
+
+const std::string kMovie =
+    std::string(VANTORELLE_TEST_DATA) + kPathSeparator + "swf" + kPathSeparator +
+    "swfobject__swfobject_test.swf";
+
+}  // namespace
+
+TEST(SwfInfoCommand, JsonHasTheElevenFieldsAsIntegersInOrder) {
+  CommandResult result = Vantorelle({"swf-info", "--json", kMovie});
+  EXPECT_EQ(result.code, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "{\"Format\":2,\"FileLength\":8890,\"Version\":6,\"XMin\":0,\"XMax\":300,"
+            "\"YMin\":0,\"YMax\":120,\"Width\":300,\"Height\":120,\"FrameRate\":12,"
+            "\"FrameCount\":1}\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(SwfInfoCommand, PlainOutputIsOneLinePerField) {
+  CommandResult result = Vantorelle({"swf-info", kMovie});
+  EXPECT_EQ(result.code, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Format: 2\nFileLength: 8890\nVersion: 6\nXMin: 0\nXMax: 300\nYMin: 0\n"
+            "YMax: 120\nWidth: 300\nHeight: 120\nFrameRate: 12\nFrameCount: 1\n");
+}
+
+TEST(SwfInfoCommand, UnreadableFileExitsOneWithALineNamingIt) {
+  const std::string missing = std::string(VANTORELLE_TEST_DATA) + kPathSeparator + "no such.swf";
+  CommandResult result = Vantorelle({"swf-info", "--json", missing});
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find(missing), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+}
+
+TEST(SwfInfoCommand, UsageErrorsExit64AndHelpExitsZero) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+  };
+  const Case cases[] = {
+      {{}, 64},
+      {{"swf-info"}, 64},
+      {{"swf-info", "--bogus", kMovie}, 64},
+      {{"no-such-command"}, 64},
+      {{"--help"}, 0},
+      {{"swf-info", "--help"}, 0},
+  };
+  for (const Case& c : cases) {
+    CommandResult result = Vantorelle(c.args);
+    std::string joined;
+    for (const std::string& a : c.args) joined += a + " ";
+    EXPECT_EQ(result.code, c.code) << joined << result.err;
+    if (c.code == 0) {
+      EXPECT_NE(result.out.find("swf-info"), std::string::npos) << joined;
+    }
+  }
+}

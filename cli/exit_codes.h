@@ -1,0 +1,6 @@
+#pragma once
+
+// Exit codes of the tool, shared by its commands.
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 64;  // as sysexits' EX_USAGE

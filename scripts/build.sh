@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything: the native tool and tests (build/native) and the 32-bit Windows
+# binaries and tests (build/win32).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/native -j "$jobs"
+
+cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake
+cmake --build build/win32 -j "$jobs"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the fuzz targets for
+# a bounded time, then the unit tests natively and as the 32-bit Windows build under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+bash scripts/build.sh
+source scripts/wine-env.sh
+
+echo "== fuzz targets"
+bash scripts/fuzz.sh
+echo "== native tests"
+ctest --test-dir build/native --output-on-failure
+echo "== Windows tests under Wine"
+wineboot -i >/dev/null 2>&1 || true
+ctest --test-dir build/win32 --output-on-failure
