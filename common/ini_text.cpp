@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "common/ascii.h"
+
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
@@ -33,13 +35,8 @@ std::string_view RequestedName(std::string_view name) { return Trim(CutAtNul(nam
 // A name written in the file is trimmed on reading and compared as a C string.
 std::string_view WrittenName(std::string_view name) { return CutAtNul(Trim(name)); }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool NamesMatch(std::string_view written, std::string_view requested) {
-  if (written.size() != requested.size()) return false;
-  for (std::size_t i = 0; i < written.size(); ++i)
-    if (AsciiLower(written[i]) != AsciiLower(requested[i])) return false;
-  return true;
+  return EqualsIgnoringAsciiCase(written, requested);
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

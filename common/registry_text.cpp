@@ -2,23 +2,16 @@
 
 #include <cstdio>
 
+#include "common/ascii.h"
+
 namespace {
 
 constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  return true;
-}
-
 bool IsKeyOrBelow(const std::string& key, const std::string& path) {
-  if (EqualsIgnoringCase(key, path)) return true;
+  if (EqualsIgnoringAsciiCase(key, path)) return true;
   return key.size() > path.size() && key[path.size()] == '\\' &&
-         EqualsIgnoringCase(key.substr(0, path.size()), path);
+         EqualsIgnoringAsciiCase(key.substr(0, path.size()), path);
 }
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
@@ -221,8 +214,8 @@ std::vector<std::size_t> RegistryText::ValueLinesOf(const std::string& path,
   bool inside = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
-    if (line.kind == Kind::kKey) inside = EqualsIgnoringCase(line.key_or_name, path);
-    if (line.kind == Kind::kValue && inside && EqualsIgnoringCase(line.key_or_name, name))
+    if (line.kind == Kind::kKey) inside = EqualsIgnoringAsciiCase(line.key_or_name, path);
+    if (line.kind == Kind::kValue && inside && EqualsIgnoringAsciiCase(line.key_or_name, name))
       found.push_back(i);
   }
   return found;
@@ -236,7 +229,7 @@ std::size_t RegistryText::EndOfLastKey(const std::string& path) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
     if (line.kind == Kind::kKey) {
-      inside = EqualsIgnoringCase(line.key_or_name, path);
+      inside = EqualsIgnoringAsciiCase(line.key_or_name, path);
       if (inside) end = i + 1;
     } else if (line.kind == Kind::kValue && inside) {
       end = i + 1;

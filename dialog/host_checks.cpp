@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/ascii.h"
 #include "common/path.h"
 #include "common/ports/file_system.h"
 #include "common/ports/registry.h"
@@ -33,13 +34,7 @@ std::string FlashFolderPath(const std::string& windows_folder, const char* syste
          kPathSeparator + "Flash";
 }
 
-bool BeginsWithFlash(const std::string& name) {
-  static const char kFlash[] = "flash";
-  if (name.size() < 5) return false;
-  for (std::size_t i = 0; i < 5; ++i)
-    if (std::tolower(static_cast<unsigned char>(name[i])) != kFlash[i]) return false;
-  return true;
-}
+bool BeginsWithFlash(const std::string& name) { return StartsWithIgnoringAsciiCase(name, "Flash"); }
 
 std::optional<std::string> FirstFlashFileIn(FileSystem& file_system, const std::string& folder,
                                             const char* pattern) {
@@ -100,18 +95,9 @@ constexpr OfficeEdition kEditions[] = {
 constexpr char kUnknownEdition[] = "Unknown";
 constexpr char kCurVerKey[] = "PowerPoint.Application\\CurVer";
 
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 std::string EditionOfCurVer(const std::string& cur_ver) {
   for (const OfficeEdition& edition : kEditions)
-    if (EqualsIgnoringCase(cur_ver, edition.cur_ver)) return edition.name;
+    if (EqualsIgnoringAsciiCase(cur_ver, edition.cur_ver)) return edition.name;
   return kUnknownEdition;
 }
 

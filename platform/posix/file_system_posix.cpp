@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/ascii.h"
 #include "common/ports/file_system.h"
 
 namespace {
@@ -32,36 +33,6 @@ class PosixInputFile : public InputFile {
 bool IsDirectory(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The Windows wildcards: "*" and "?" only (brackets and backslashes are plain
-// characters there, unlike fnmatch's), without regard to case. "*.*" matches names
-// without a dot too. A star backtracks to just after its last match, so a long name
-// never costs more than name times pattern steps.
-bool WildcardMatch(const std::string& pattern, const std::string& name) {
-  if (pattern == "*.*") return true;
-  std::size_t p = 0, n = 0;
-  std::size_t star = std::string::npos, star_n = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() &&
-        (pattern[p] == '?' ||
-         (pattern[p] != '*' && AsciiLower(pattern[p]) == AsciiLower(name[n])))) {
-      ++p;
-      ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      star_n = n;
-    } else if (star != std::string::npos) {
-      p = star + 1;
-      n = ++star_n;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {

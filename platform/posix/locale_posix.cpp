@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "common/ascii.h"
 #include "common/ports/locale.h"
 
 namespace {
@@ -38,15 +39,6 @@ const LocaleLangId kLangIds[] = {
     {"it", "", 1040},   {"ja", "", 1041},   {"ko", "", 1042},   {"nl", "", 1043},
     {"pl", "", 1045},   {"ru", "", 1049},   {"sv", "", 1053},   {"tr", "", 1055},
 };
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 // language[_territory][.codeset][@modifier]
 void SplitLocaleName(std::string_view name, std::string_view* language,
@@ -199,8 +191,8 @@ uint16_t LangIdForLocaleName(const std::string& name) {
   SplitLocaleName(name, &language, &territory);
   const LocaleLangId* main_form = nullptr;
   for (const LocaleLangId& entry : kLangIds) {
-    if (!SameLetters(entry.language, language)) continue;
-    if (SameLetters(entry.territory, territory)) return entry.lang_id;
+    if (!EqualsIgnoringAsciiCase(entry.language, language)) continue;
+    if (EqualsIgnoringAsciiCase(entry.territory, territory)) return entry.lang_id;
     if (*entry.territory == '\0') main_form = &entry;
   }
   return main_form ? main_form->lang_id : kEnglishUs;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/ascii.h"
 #include "common/ports/file_system.h"
 
 // An in-memory file system. Folders are listed in insertion order, as a real
@@ -67,21 +67,6 @@ class FakeFileSystem : public FileSystem {
     std::size_t cut = path.find_last_of("\\/");
     if (cut == std::string::npos) return;
     listing_[path.substr(0, cut)].push_back({path.substr(cut + 1), is_directory});
-  }
-
-  // "*" and "?" without regard to case; "*.*" also matches names without a dot.
-  static bool WildcardMatch(const std::string& pattern, const std::string& name) {
-    if (pattern == "*.*") return true;
-    return Match(pattern.c_str(), name.c_str());
-  }
-  static bool Match(const char* p, const char* s) {
-    if (*p == '\0') return *s == '\0';
-    if (*p == '*') return Match(p + 1, s) || (*s != '\0' && Match(p, s + 1));
-    if (*s == '\0') return false;
-    if (*p != '?' && std::tolower(static_cast<unsigned char>(*p)) !=
-                         std::tolower(static_cast<unsigned char>(*s)))
-      return false;
-    return Match(p + 1, s + 1);
   }
 
   std::map<std::string, std::string> files_;
