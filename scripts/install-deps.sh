@@ -11,6 +11,11 @@ native=(build-essential cmake ninja-build pkg-config git
         clang libclang-rt-14-dev)
 windows=(g++-mingw-w64-i686 libz-mingw-w64-dev mingw-w64-tools libwine-dev
          wine wine32:i386 xvfb)
+# The player movies are played in Ruffle inside Chromium, driven from Node.js.
+player=(chromium ffmpeg)
+# Node.js may come from elsewhere than Debian (with its own npm); only add Debian's when
+# there is none.
+command -v node >/dev/null && command -v npm >/dev/null || player+=(nodejs npm)
 
 missing() {
   local p
@@ -24,7 +29,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO apt-get update
 fi
 
-todo=$(missing "${native[@]}" "${windows[@]}")
+todo=$(missing "${native[@]}" "${windows[@]}" "${player[@]}")
 if [ -n "$todo" ]; then
   $SUDO apt-get update
   # shellcheck disable=SC2086

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the fuzz targets for
-# a bounded time, then the unit tests natively and as the 32-bit Windows build under Wine.
+# a bounded time, the movies played in Ruffle, then the unit tests natively and as the
+# 32-bit Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,8 @@ source scripts/wine-env.sh
 
 echo "== fuzz targets"
 bash scripts/fuzz.sh
+echo "== movies in Ruffle"
+bash scripts/template-tests.sh
 echo "== native tests"
 ctest --test-dir build/native --output-on-failure
 echo "== Windows tests under Wine"
