@@ -16,6 +16,11 @@ class InputFile {
   virtual const std::string& error() const = 0;
 };
 
+// Where a copy failed: reading the source or writing the new file (nothing was
+// replaced), or putting the finished copy in place of the file already there (which is
+// still there, unchanged).
+enum class CopyError { kNone, kReading, kWriting, kReplacing };
+
 struct DirectoryEntry {
   std::string name;  // bare name, no folder
   bool is_directory = false;
@@ -29,6 +34,38 @@ class FileSystem {
   virtual std::unique_ptr<InputFile> OpenRead(const std::string& path, std::string* error) = 0;
 
   virtual bool DirectoryExists(const std::string& path) = 0;
+
+  // True when a file, not a folder, is at `path`.
+  virtual bool FileExists(const std::string& path) = 0;
+
+  // True when the file at `path` is marked read-only (on POSIX: nobody may write it).
+  virtual bool IsReadOnly(const std::string& path) = 0;
+
+  // Lets the file at `path` be replaced: on Windows its attributes become the archive
+  // attribute alone (hidden and system block a replacement as read-only does); on
+  // POSIX its owner may write it.
+  virtual bool ClearReadOnly(const std::string& path, std::string* error) = 0;
+
+  // Copies `source` to `target`, replacing a file already there. The copy streams
+  // through a fixed buffer into a new file beside `target`, which takes the target's
+  // name only once every byte is written: the target is never seen half-written, a
+  // failed copy leaves it as it was, and a source that is the target itself is not
+  // harmed. A read-only target is not replaced (kReplacing); clear it first.
+  virtual CopyError CopyReplacing(const std::string& source, const std::string& target,
+                                  std::string* error) = 0;
+
+  // Writes `contents` as the whole file at `path`, replacing one already there, with
+  // the same guarantees as CopyReplacing.
+  virtual bool WriteWholeFile(const std::string& path, const std::string& contents,
+                              std::string* error) = 0;
+
+  // Creates the folder with every missing parent; true when it exists afterwards.
+  virtual bool CreateFolder(const std::string& path, std::string* error) = 0;
+
+  // True when both paths exist and name one file or folder, however each is spelled
+  // (other letter case, a link, a short name, another drive mapping): the same device
+  // and inode on POSIX, the same volume serial number and file index on Windows.
+  virtual bool IsSameFile(const std::string& a, const std::string& b) = 0;
 
   // Entries of `folder` whose names match the wildcard `pattern` ("*", "?" as the
   // Windows shell reads them, without regard to case), in the order the system lists

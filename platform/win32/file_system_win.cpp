@@ -2,6 +2,8 @@
 // code page, as the insert request carries them.
 #include <windows.h>
 
+#include <vector>
+
 #include "common/ports/file_system.h"
 #include "platform/win32/win_error.h"
 
@@ -29,6 +31,143 @@ class WinInputFile : public InputFile {
   HANDLE handle_;
   std::string error_;
 };
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() { Close(); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+  void Reset(HANDLE handle) {
+    Close();
+    handle_ = handle;
+  }
+  bool Close() {
+    if (!valid()) return true;
+    BOOL closed = CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed != FALSE;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+DWORD Attributes(const std::string& path) { return GetFileAttributesA(path.c_str()); }
+
+bool IsFileAttributes(DWORD attributes) {
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsSeparator(char c) { return c == '\\' || c == '/' || c == ':'; }
+
+// Offsets of the separators in `path`, skipping the trail bytes of double-byte
+// characters: in the Chinese code pages a trail byte can be a backslash.
+std::vector<std::size_t> SeparatorOffsets(const std::string& path) {
+  std::vector<std::size_t> offsets;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
+      ++i;
+      continue;
+    }
+    if (IsSeparator(path[i])) offsets.push_back(i);
+  }
+  return offsets;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::vector<std::size_t> offsets = SeparatorOffsets(path);
+  return offsets.empty() ? std::string() : path.substr(0, offsets.back() + 1);
+}
+
+// Big enough to keep the disk busy, small enough that a copy's memory does not depend
+// on the file's size.
+constexpr DWORD kCopyBufferSize = 1u << 20;
+
+// A new file beside the target that takes the target's name only when Commit() is
+// called; deleted otherwise. Its name is short so that it fits wherever the target's
+// folder leaves room for a name.
+class PendingFile {
+ public:
+  explicit PendingFile(const std::string& target) : handle_(INVALID_HANDLE_VALUE) {
+    const std::string folder = FolderOf(target);
+    static LONG counter = 0;
+    DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      char name[16];
+      wsprintfA(name, "~vt%04X.tmp",
+                static_cast<unsigned>((seed + InterlockedIncrement(&counter)) & 0xFFFF));
+      path_ = folder + name;
+      HANDLE handle = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (handle != INVALID_HANDLE_VALUE) {
+        handle_.Reset(handle);
+        return;
+      }
+      DWORD code = GetLastError();
+      error_ = LastErrorText(code);
+      if (code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) break;
+    }
+    path_.clear();
+  }
+  ~PendingFile() {
+    handle_.Close();
+    if (!path_.empty()) DeleteFileA(path_.c_str());
+  }
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  bool valid() const { return handle_.valid(); }
+  const std::string& error() const { return error_; }
+
+  bool Write(const char* data, std::size_t size) {
+    while (size > 0) {
+      DWORD chunk = size > kCopyBufferSize ? kCopyBufferSize : static_cast<DWORD>(size);
+      DWORD written = 0;
+      if (!WriteFile(handle_.get(), data, chunk, &written, nullptr) || written == 0) {
+        error_ = LastErrorText(GetLastError());
+        return false;
+      }
+      data += written;
+      size -= written;
+    }
+    return true;
+  }
+
+  bool Finish() {
+    if (handle_.Close()) return true;
+    error_ = LastErrorText(GetLastError());
+    return false;
+  }
+
+  // Windows refuses to move over a read-only file, but Wine does not: asking first
+  // keeps the contract the same everywhere.
+  bool Commit(const std::string& target) {
+    const DWORD attributes = Attributes(target);
+    if (IsFileAttributes(attributes) && (attributes & FILE_ATTRIBUTE_READONLY)) {
+      error_ = LastErrorText(ERROR_ACCESS_DENIED);
+      return false;
+    }
+    if (!MoveFileExA(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      error_ = LastErrorText(GetLastError());
+      return false;
+    }
+    path_.clear();
+    return true;
+  }
+
+ private:
+  FileHandle handle_;
+  std::string path_;
+  std::string error_;
+};
+
+CopyError Fail(const std::string& reason, CopyError where, std::string* error) {
+  if (error) *error = reason;
+  return where;
+}
 
 class FindHandle {
  public:
@@ -67,6 +206,68 @@ class WinFileSystem : public FileSystem {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
   }
 
+  bool FileExists(const std::string& path) override { return IsFileAttributes(Attributes(path)); }
+
+  bool IsReadOnly(const std::string& path) override {
+    DWORD attributes = Attributes(path);
+    return IsFileAttributes(attributes) && (attributes & FILE_ATTRIBUTE_READONLY);
+  }
+
+  bool ClearReadOnly(const std::string& path, std::string* error) override {
+    if (SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_ARCHIVE)) return true;
+    if (error) *error = LastErrorText(GetLastError());
+    return false;
+  }
+
+  CopyError CopyReplacing(const std::string& source, const std::string& target,
+                          std::string* error) override {
+    FileHandle in(CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!in.valid()) return Fail(LastErrorText(GetLastError()), CopyError::kReading, error);
+    PendingFile out(target);
+    if (!out.valid()) return Fail(out.error(), CopyError::kWriting, error);
+    std::vector<char> buffer(kCopyBufferSize);
+    for (;;) {
+      DWORD read = 0;
+      if (!ReadFile(in.get(), buffer.data(), kCopyBufferSize, &read, nullptr))
+        return Fail(LastErrorText(GetLastError()), CopyError::kReading, error);
+      if (read == 0) break;
+      if (!out.Write(buffer.data(), read)) return Fail(out.error(), CopyError::kWriting, error);
+    }
+    if (!out.Finish()) return Fail(out.error(), CopyError::kWriting, error);
+    // An open source cannot be replaced, and the source may be the target itself.
+    in.Close();
+    if (!out.Commit(target)) return Fail(out.error(), CopyError::kReplacing, error);
+    return CopyError::kNone;
+  }
+
+  bool WriteWholeFile(const std::string& path, const std::string& contents,
+                      std::string* error) override {
+    PendingFile out(path);
+    bool written = out.valid() && out.Write(contents.data(), contents.size()) && out.Finish() &&
+                   out.Commit(path);
+    if (!written && error) *error = out.error();
+    return written;
+  }
+
+  bool CreateFolder(const std::string& path, std::string* error) override {
+    // Each parent in turn; those that exist (or are roots) simply fail to be created.
+    for (std::size_t offset : SeparatorOffsets(path))
+      if (offset > 0) CreateDirectoryA(path.substr(0, offset).c_str(), nullptr);
+    const DWORD code = CreateDirectoryA(path.c_str(), nullptr) ? ERROR_SUCCESS : GetLastError();
+    if (DirectoryExists(path)) return true;
+    if (error) *error = LastErrorText(code);
+    return false;
+  }
+
+  bool IsSameFile(const std::string& a, const std::string& b) override {
+    BY_HANDLE_FILE_INFORMATION first, second;
+    return Identify(a, &first) && Identify(b, &second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
+  }
+
   std::vector<DirectoryEntry> ListDirectory(const std::string& folder,
                                             const std::string& pattern) override {
     std::vector<DirectoryEntry> entries;
@@ -99,6 +300,15 @@ class WinFileSystem : public FileSystem {
   }
 
  private:
+  // Opens without asking for read or write access, so that files open elsewhere and
+  // folders (backup semantics) can be identified too.
+  static bool Identify(const std::string& path, BY_HANDLE_FILE_INFORMATION* info) {
+    FileHandle handle(CreateFileA(path.c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return handle.valid() && GetFileInformationByHandle(handle.get(), info);
+  }
+
   // The module that holds this code: the DLL when linked into one, else the program.
   static HMODULE ThisModule() {
     HMODULE module = nullptr;

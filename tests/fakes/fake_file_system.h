@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "common/ports/file_system.h"
 
 // An in-memory file system. Folders are listed in insertion order, as a real
-// directory listing need not be sorted.
+// directory listing need not be sorted. Paths are compared exactly as written, except
+// those declared aliases of another path (a short name, a link). Faults are set per
+// path: a file that stays read-only, a target that cannot be written.
 class FakeFileSystem : public FileSystem {
  public:
   void AddFile(const std::string& path, std::string contents) {
@@ -22,18 +25,85 @@ class FakeFileSystem : public FileSystem {
     directories_.insert(path);
     AddToFolder(path, true);
   }
+  void AddReadOnlyFile(const std::string& path, std::string contents) {
+    AddFile(path, std::move(contents));
+    read_only_.insert(path);
+  }
+  // `alias` names the file or folder at `real`.
+  void AddAlias(const std::string& alias, const std::string& real) { aliases_[alias] = real; }
+  // The file's read-only mark cannot be cleared (as for a file in use or not ours).
+  void LockFile(const std::string& path) { locked_.insert(path); }
+  // Writing a file at `path` fails, as on a full disk.
+  void FailWritesTo(const std::string& path) { failing_writes_.insert(path); }
+  void FailFolderCreation(const std::string& path) { failing_folders_.insert(path); }
+
+  std::optional<std::string> Contents(const std::string& path) const {
+    auto it = files_.find(Real(path));
+    if (it == files_.end()) return std::nullopt;
+    return it->second;
+  }
+  std::size_t file_count() const { return files_.size(); }
+
   void set_windows_folder(std::string folder) { windows_folder_ = std::move(folder); }
   void set_module_folder(std::string folder) { module_folder_ = std::move(folder); }
 
   std::unique_ptr<InputFile> OpenRead(const std::string& path, std::string* error) override {
-    auto it = files_.find(path);
+    auto it = files_.find(Real(path));
     if (it == files_.end()) {
       if (error) *error = "The system cannot find the file specified";
       return nullptr;
     }
     return std::make_unique<MemoryFile>(it->second);
   }
-  bool DirectoryExists(const std::string& path) override { return directories_.count(path) > 0; }
+  bool DirectoryExists(const std::string& path) override {
+    return directories_.count(Real(path)) > 0;
+  }
+  bool FileExists(const std::string& path) override { return files_.count(Real(path)) > 0; }
+  bool IsReadOnly(const std::string& path) override {
+    return FileExists(path) && read_only_.count(Real(path)) > 0;
+  }
+  bool ClearReadOnly(const std::string& path, std::string* error) override {
+    if (!FileExists(path) || locked_.count(Real(path))) {
+      if (error) *error = "Access is denied";
+      return false;
+    }
+    read_only_.erase(Real(path));
+    return true;
+  }
+  CopyError CopyReplacing(const std::string& source, const std::string& target,
+                          std::string* error) override {
+    if (!FileExists(source)) return Fail("The system cannot find the file specified",
+                                         CopyError::kReading, error);
+    if (failing_writes_.count(target)) return Fail("There is not enough space on the disk",
+                                                   CopyError::kWriting, error);
+    if (IsReadOnly(target) || DirectoryExists(target))
+      return Fail("Access is denied", CopyError::kReplacing, error);
+    Store(target, files_[Real(source)]);
+    return CopyError::kNone;
+  }
+  bool WriteWholeFile(const std::string& path, const std::string& contents,
+                      std::string* error) override {
+    if (failing_writes_.count(path) || IsReadOnly(path) || DirectoryExists(path)) {
+      if (error) *error = "Access is denied";
+      return false;
+    }
+    Store(path, contents);
+    return true;
+  }
+  bool CreateFolder(const std::string& path, std::string* error) override {
+    if (failing_folders_.count(path) || FileExists(path)) {
+      if (error) *error = "Access is denied";
+      return false;
+    }
+    if (!DirectoryExists(path)) AddDirectory(path);
+    return true;
+  }
+  bool IsSameFile(const std::string& a, const std::string& b) override {
+    auto exists = [this](const std::string& path) {
+      return FileExists(path) || DirectoryExists(path);
+    };
+    return exists(a) && exists(b) && Real(a) == Real(b);
+  }
   std::vector<DirectoryEntry> ListDirectory(const std::string& folder,
                                             const std::string& pattern) override {
     std::vector<DirectoryEntry> result;
@@ -63,6 +133,22 @@ class FakeFileSystem : public FileSystem {
     std::string error_;
   };
 
+  static CopyError Fail(const char* reason, CopyError where, std::string* error) {
+    if (error) *error = reason;
+    return where;
+  }
+  std::string Real(const std::string& path) const {
+    auto it = aliases_.find(path);
+    return it == aliases_.end() ? path : it->second;
+  }
+  void Store(const std::string& path, const std::string& contents) {
+    if (FileExists(path)) {
+      files_[Real(path)] = contents;
+    } else {
+      AddFile(path, contents);
+    }
+  }
+
   void AddToFolder(const std::string& path, bool is_directory) {
     std::size_t cut = path.find_last_of("\\/");
     if (cut == std::string::npos) return;
@@ -72,6 +158,11 @@ class FakeFileSystem : public FileSystem {
   std::map<std::string, std::string> files_;
   std::set<std::string> directories_;
   std::map<std::string, std::vector<DirectoryEntry>> listing_;
+  std::set<std::string> read_only_;
+  std::map<std::string, std::string> aliases_;
+  std::set<std::string> locked_;
+  std::set<std::string> failing_writes_;
+  std::set<std::string> failing_folders_;
   std::string windows_folder_;
   std::string module_folder_;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "common/ports/prompt.h"
 
-// Remembers every message instead of showing it.
+// Remembers every message and question instead of showing it; questions take their
+// answers from a queue, and Cancel when it runs dry.
 class FakePrompt : public Prompt {
  public:
   struct Message {
@@ -21,6 +23,18 @@ class FakePrompt : public Prompt {
   }
   const std::vector<Message>& messages() const { return messages_; }
 
+  void QueueAnswer(PromptAnswer answer) { answers_.push_back(answer); }
+  PromptAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override {
+    questions_.push_back({caption, text});
+    if (answers_.empty()) return PromptAnswer::kCancel;
+    PromptAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+  const std::vector<Message>& questions() const { return questions_; }
+
  private:
   std::vector<Message> messages_;
+  std::vector<Message> questions_;
+  std::deque<PromptAnswer> answers_;
 };

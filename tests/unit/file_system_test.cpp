@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -127,6 +128,179 @@ TEST(FileSystem, DirectoryExistsOnlyForFolders) {
   EXPECT_TRUE(file_system.DirectoryExists(WithoutSeparator(dir.path())));
   EXPECT_FALSE(file_system.DirectoryExists(file));
   EXPECT_FALSE(file_system.DirectoryExists(dir.path() + "missing"));
+}
+
+TEST(FileSystem, FileExistsOnlyForFiles) {
+  TempDir dir;
+  FileSystem& file_system = SystemFileSystem();
+  EXPECT_TRUE(file_system.FileExists(dir.WriteFile("file.txt", "")));
+  EXPECT_FALSE(file_system.FileExists(dir.path()));
+  EXPECT_FALSE(file_system.FileExists(WithoutSeparator(dir.path())));
+  EXPECT_FALSE(file_system.FileExists(dir.path() + "missing.txt"));
+}
+
+void MakeReadOnly(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+}
+
+TEST(FileSystem, ReadOnlyIsToldAndCleared) {
+  TempDir dir;
+  FileSystem& file_system = SystemFileSystem();
+  const std::string path = dir.WriteFile("locked.swf", "x");
+  EXPECT_FALSE(file_system.IsReadOnly(path));
+  MakeReadOnly(path);
+  EXPECT_TRUE(file_system.IsReadOnly(path));
+  std::string error;
+  EXPECT_TRUE(file_system.ClearReadOnly(path, &error)) << error;
+  EXPECT_FALSE(file_system.IsReadOnly(path));
+  EXPECT_FALSE(file_system.IsReadOnly(dir.path() + "missing.swf"));
+  EXPECT_FALSE(file_system.ClearReadOnly(dir.path() + "missing.swf", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+// More than the copy's buffer, and not a multiple of it.
+std::string LargeContents() {
+  std::string contents((std::size_t{3} << 20) + 17, '\0');
+  for (std::size_t i = 0; i < contents.size(); ++i)
+    contents[i] = static_cast<char>((i * 131) ^ (i >> 11));
+  return contents;
+}
+
+TEST(FileSystem, CopyReplacingCopiesEveryByteAndLeavesNothingElse) {
+  TempDir dir;
+  FileSystem& file_system = SystemFileSystem();
+  const std::string contents = LargeContents();
+  const std::string source = dir.WriteFile("source.flv", contents);
+  for (const char* before : {static_cast<const char*>(nullptr), "an older, shorter file"}) {
+    SCOPED_TRACE(before ? "replacing" : "new");
+    const std::string target = dir.path() + "target.flv";
+    if (before) dir.WriteFile("target.flv", before);
+    std::string error;
+    EXPECT_EQ(file_system.CopyReplacing(source, target, &error), CopyError::kNone) << error;
+    EXPECT_TRUE(ReadWholeFile(target) == contents);
+    EXPECT_TRUE(ReadWholeFile(source) == contents);
+    EXPECT_EQ(NamesOf(file_system.ListDirectory(dir.path(), "*")),
+              (Names{"source.flv", "target.flv"}));
+  }
+}
+
+TEST(FileSystem, CopyReplacingTellsWhereItFailedAndKeepsTheTarget) {
+  TempDir dir;
+  FileSystem& file_system = SystemFileSystem();
+  const std::string source = dir.WriteFile("source.mp3", "new");
+  const std::string kept = dir.WriteFile("kept.mp3", "old");
+  const std::string locked = dir.WriteFile("locked.mp3", "old");
+  MakeReadOnly(locked);
+  std::filesystem::create_directory(dir.path() + "folder.mp3");
+  const struct {
+    const char* what;
+    std::string source;
+    std::string target;
+    CopyError expected;
+  } cases[] = {
+      {"missing source", dir.path() + "missing.mp3", kept, CopyError::kReading},
+      {"folder as source", WithoutSeparator(dir.path()), kept, CopyError::kReading},
+      {"missing target folder", source, dir.path() + "missing" + kPathSeparator + "x.mp3",
+       CopyError::kWriting},
+      {"read-only target", source, locked, CopyError::kReplacing},
+      {"folder as target", source, dir.path() + "folder.mp3", CopyError::kReplacing},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::string error;
+    EXPECT_EQ(file_system.CopyReplacing(test.source, test.target, &error), test.expected);
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_EQ(ReadWholeFile(kept), "old");
+  EXPECT_EQ(ReadWholeFile(locked), "old");
+  EXPECT_EQ(NamesOf(file_system.ListDirectory(dir.path(), "*")),
+            (Names{"source.mp3", "kept.mp3", "locked.mp3", "folder.mp3"}));
+  file_system.ClearReadOnly(locked, nullptr);
+}
+
+TEST(FileSystem, CopyReplacingAFileWithItselfKeepsItsData) {
+  TempDir dir;
+  FileSystem& file_system = SystemFileSystem();
+  std::filesystem::create_directory(dir.path() + "sub");
+  const std::string path = dir.WriteFile("movie.swf", "the only copy");
+  const std::string detour =
+      dir.path() + "sub" + kPathSeparator + ".." + kPathSeparator + "movie.swf";
+  for (const std::string& source : {path, detour}) {
+    EXPECT_EQ(file_system.CopyReplacing(source, path, nullptr), CopyError::kNone) << source;
+    EXPECT_EQ(ReadWholeFile(path), "the only copy");
+  }
+}
+
+TEST(FileSystem, WriteWholeFileWritesOrLeavesTheOldFileWhole) {
+  TempDir dir;
+  FileSystem& file_system = SystemFileSystem();
+  const std::string path = dir.path() + "Text001.txt";
+  const std::string contents("\xEF\xBB\xBFHello\r\n\0", 11);
+  std::string error;
+  EXPECT_TRUE(file_system.WriteWholeFile(path, contents, &error)) << error;
+  EXPECT_EQ(ReadWholeFile(path), contents);
+  EXPECT_TRUE(file_system.WriteWholeFile(path, "shorter", &error)) << error;
+  EXPECT_EQ(ReadWholeFile(path), "shorter");
+  MakeReadOnly(path);
+  EXPECT_FALSE(file_system.WriteWholeFile(path, "refused", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadWholeFile(path), "shorter");
+  file_system.ClearReadOnly(path, nullptr);
+  EXPECT_FALSE(file_system.WriteWholeFile(dir.path() + "missing" + kPathSeparator + "x.txt", "",
+                                          &error));
+  EXPECT_EQ(NamesOf(file_system.ListDirectory(dir.path(), "*")), (Names{"Text001.txt"}));
+}
+
+TEST(FileSystem, CreateFolderMakesTheMissingParents) {
+  TempDir dir;
+  FileSystem& file_system = SystemFileSystem();
+  const std::string nested = dir.path() + "a" + kPathSeparator + "b" + kPathSeparator + "Images001";
+  std::string error;
+  EXPECT_TRUE(file_system.CreateFolder(nested, &error)) << error;
+  EXPECT_TRUE(file_system.DirectoryExists(nested));
+  EXPECT_TRUE(file_system.CreateFolder(nested + kPathSeparator, &error)) << "already there";
+  const std::string file = dir.WriteFile("Images002", "");
+  EXPECT_FALSE(file_system.CreateFolder(file, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(FileSystem, IsSameFileSeesThroughSpellingsButNotEqualContents) {
+  TempDir dir;
+  FileSystem& file_system = SystemFileSystem();
+  std::filesystem::create_directory(dir.path() + "sub");
+  const std::string path = dir.WriteFile("song.mp3", "same bytes");
+  const std::string twin = dir.WriteFile("twin.mp3", "same bytes");
+  const char sep = kPathSeparator;
+  std::vector<std::pair<std::string, std::string>> same = {
+      {path, path},
+      {path, dir.path() + "sub" + sep + ".." + sep + "song.mp3"},
+      {dir.path(), WithoutSeparator(dir.path())},
+  };
+#ifdef _WIN32
+  std::string capitals = path;
+  for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string slashes = path;
+  std::replace(slashes.begin(), slashes.end(), '\\', '/');
+  same.push_back({path, capitals});
+  same.push_back({path, slashes});
+#else
+  std::filesystem::create_hard_link(path, dir.path() + "hard.mp3");
+  std::filesystem::create_symlink(path, dir.path() + "soft.mp3");
+  same.push_back({path, dir.path() + "hard.mp3"});
+  same.push_back({path, dir.path() + "soft.mp3"});
+#endif
+  for (const auto& [a, b] : same) EXPECT_TRUE(file_system.IsSameFile(a, b)) << a << " / " << b;
+
+  const std::pair<std::string, std::string> different[] = {
+      {path, twin},
+      {path, dir.path() + "missing.mp3"},
+      {dir.path() + "missing.mp3", dir.path() + "missing.mp3"},
+      {path, dir.path()},
+  };
+  for (const auto& [a, b] : different)
+    EXPECT_FALSE(file_system.IsSameFile(a, b)) << a << " / " << b;
 }
 
 TEST(FileSystem, ModuleFolderIsAnExistingFolderEndingWithTheSeparator) {

@@ -66,6 +66,8 @@ std::vector<Entry> AllEntries() {
   entries.push_back({"Content", "String003", kXxx});
   entries.push_back({"Content", "String004", kXxxAndYyy});
   entries.push_back({"Content", "String005", kXxxAndYyy});
+  entries.push_back({"Content", "String006", kXxxAndYyy});
+  entries.push_back({"Content", "String007", kXxx});
   for (const char* key : {"Message", "About", "Language", "Ok", "Cancel"}) {
     entries.push_back({"Common", key});
   }
@@ -78,6 +80,8 @@ std::vector<Entry> AllEntries() {
   }
   entries.push_back({"AddIn", "String001"});
   entries.push_back({"AddIn", "String002"});
+  entries.push_back({"AddIn", "String003"});
+  entries.push_back({"AddIn", "String004", kXxx});
   return entries;
 }
 

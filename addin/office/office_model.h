@@ -1,0 +1,137 @@
+#pragma once
+
+// PowerPoint, its presentation and slide objects, and the two ActiveX controls that the
+// add-in places on a slide, as the add-in uses them. Windows reaches the real objects by
+// late binding; tests and the headless tool use an in-memory model. Every call can fail:
+// it returns a status as COM does, and objects come back through out-parameters, owned
+// by the caller and released when it lets them go. Texts are ANSI bytes; the adapters
+// convert them at the COM edge. Only a guarded call (MediaPlayer::Settings) may throw,
+// when the user abandons the command at its failure; Shape::Delete, which runs while
+// such an abandonment unwinds, never does.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace office {
+
+using HResult = int32_t;
+
+constexpr HResult kOk = 0;
+constexpr HResult kFail = static_cast<HResult>(0x80004005u);         // E_FAIL
+constexpr HResult kNoInterface = static_cast<HResult>(0x80004002u);  // E_NOINTERFACE
+
+inline bool Failed(HResult status) { return status < 0; }
+
+// A call "gave" an object only when it succeeded and the object is there: a server may
+// report success and still hand back nothing.
+template <typename T>
+bool Gave(HResult status, const std::unique_ptr<T>& object) {
+  return !Failed(status) && object != nullptr;
+}
+
+// Windows Media Player's IWMPSettings.
+class MediaPlayerSettings {
+ public:
+  virtual ~MediaPlayerSettings() = default;
+  virtual HResult SetAutoStart(bool auto_start) = 0;
+};
+
+// Windows Media Player's IWMPPlayer4.
+class MediaPlayer {
+ public:
+  virtual ~MediaPlayer() = default;
+  virtual HResult SetUrl(const std::string& url) = 0;
+  virtual HResult Settings(std::unique_ptr<MediaPlayerSettings>* settings) = 0;
+};
+
+// The Shockwave Flash control's IShockwaveFlash.
+class ShockwaveFlash {
+ public:
+  virtual ~ShockwaveFlash() = default;
+  virtual HResult SetMovie(const std::string& movie) = 0;
+  virtual HResult SetBase(const std::string& base) = 0;
+  virtual HResult SetEmbedMovie(bool embed) = 0;
+};
+
+// The automation object of the control that a shape holds (OLEFormat.Object), asked
+// for the interface of the control the add-in expects there.
+class ControlObject {
+ public:
+  virtual ~ControlObject() = default;
+  virtual HResult QueryShockwaveFlash(std::unique_ptr<ShockwaveFlash>* flash) = 0;
+  virtual HResult QueryMediaPlayer(std::unique_ptr<MediaPlayer>* player) = 0;
+};
+
+class OleFormat {
+ public:
+  virtual ~OleFormat() = default;
+  virtual HResult Object(std::unique_ptr<ControlObject>* object) = 0;
+};
+
+class Shape {
+ public:
+  virtual ~Shape() = default;
+  virtual HResult GetOleFormat(std::unique_ptr<OleFormat>* format) = 0;
+  virtual HResult SetWidth(float points) = 0;
+  virtual HResult SetHeight(float points) = 0;
+  // Removes the shape from its slide.
+  virtual HResult Delete() = 0;
+};
+
+// The arguments of Shapes.AddOLEObject, in the order the call takes them.
+struct OleObjectArguments {
+  float left = 0;    // points
+  float top = 0;
+  float width = 0;
+  float height = 0;
+  std::string class_name;  // a ProgID
+  std::string file_name;
+  bool display_as_icon = false;
+  std::string icon_file_name;
+  int32_t icon_index = 0;
+  std::string icon_label;
+  bool link = false;
+};
+
+class Shapes {
+ public:
+  virtual ~Shapes() = default;
+  virtual HResult AddOleObject(const OleObjectArguments& arguments,
+                               std::unique_ptr<Shape>* shape) = 0;
+};
+
+class SlideRange {
+ public:
+  virtual ~SlideRange() = default;
+  virtual HResult GetShapes(std::unique_ptr<Shapes>* shapes) = 0;
+};
+
+class Selection {
+ public:
+  virtual ~Selection() = default;
+  virtual HResult GetSlideRange(std::unique_ptr<SlideRange>* range) = 0;
+};
+
+class DocumentWindow {
+ public:
+  virtual ~DocumentWindow() = default;
+  virtual HResult GetSelection(std::unique_ptr<Selection>* selection) = 0;
+};
+
+class Presentation {
+ public:
+  virtual ~Presentation() = default;
+  // The folder of the presentation's file, empty when it was never saved.
+  virtual HResult Path(std::string* path) = 0;
+  virtual HResult Save() = 0;
+};
+
+class Application {
+ public:
+  virtual ~Application() = default;
+  virtual HResult ActivePresentation(std::unique_ptr<Presentation>* presentation) = 0;
+  virtual HResult ActiveWindow(std::unique_ptr<DocumentWindow>* window) = 0;
+};
+
+}  // namespace office

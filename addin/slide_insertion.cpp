@@ -1,0 +1,346 @@
+#include "addin/slide_insertion.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "addin/swfinf.h"
+#include "common/ascii.h"
+#include "common/path.h"
+#include "common/placeholders.h"
+
+namespace {
+
+constexpr int32_t kPositionRange = 100;
+constexpr int32_t kPositionOffset = 10;
+constexpr int32_t kFlashVersionPlayedDirectly = 7;
+constexpr float kAlbumWidth = 640;
+constexpr float kAlbumHeight = 480;
+constexpr float kVideoWidth = 480;
+constexpr float kVideoHeight = 360;
+constexpr float kAudioWidth = 200;
+constexpr float kAudioHeight = 38;
+constexpr char kBaseFolder[] = ".";
+
+// A field that the dialog library fills is meant to end with a NUL, but the record
+// crosses a library boundary: never read past the field.
+template <std::size_t N>
+std::string FieldText(const char (&field)[N]) {
+  const void* end = std::memchr(field, '\0', N);
+  std::size_t length = end ? static_cast<const char*>(end) - field : N;
+  return std::string(field, length);
+}
+
+std::string Flag(uint8_t value) { return value ? "1" : "0"; }
+std::string Number(int32_t value) { return std::to_string(value); }
+
+float DrawPosition(RandomSource& random) {
+  int32_t drawn = random.Next();
+  if (drawn < 0) drawn = -(drawn + 1);  // a source that breaks its promise still lands on the slide
+  return static_cast<float>(drawn % kPositionRange + kPositionOffset);
+}
+
+// The first SWF of an insertion that could not be read.
+struct HeaderFailure {
+  bool failed = false;
+  std::string path;
+  std::string error;
+};
+
+bool ReadHeader(FileSystem& file_system, const std::string& path, TSwfInfo* info,
+                HeaderFailure* failure) {
+  if (ReadSwfInfo(file_system, path, info, &failure->error)) return true;
+  failure->failed = true;
+  failure->path = path;
+  return false;
+}
+
+enum class MediaSize { kUnknown, kVideo, kAudio };
+
+MediaSize MediaSizeOf(const std::string& media_name) {
+  std::size_t dot = media_name.find_last_of('.');
+  if (dot == std::string::npos) return MediaSize::kUnknown;
+  const std::string extension = media_name.substr(dot);
+  for (const char* video : {".wmv", ".asf", ".mpg", ".mpeg"})
+    if (EqualsIgnoringAsciiCase(extension, video)) return MediaSize::kVideo;
+  for (const char* audio : {".mp3", ".wma"})
+    if (EqualsIgnoringAsciiCase(extension, audio)) return MediaSize::kAudio;
+  return MediaSize::kUnknown;
+}
+
+void StartPlan(InsertionPlan* plan, RandomSource& random, const char* class_name) {
+  plan->creation.left = DrawPosition(random);
+  plan->creation.top = DrawPosition(random);
+  plan->creation.class_name = class_name;
+}
+
+void SizeFromHeader(InsertionPlan* plan, const TSwfInfo& header) {
+  plan->creation.width = static_cast<float>(header.Width);
+  plan->creation.height = static_cast<float>(header.Height);
+  plan->resize = true;
+  plan->final_width = ScaledToPoints(header.Width);
+  plan->final_height = ScaledToPoints(header.Height);
+}
+
+std::string FlashQuery(const TInsertRequest& r) {
+  const std::string media = FieldText(r.MediaPath);
+  switch (r.Kind) {
+    case FlvPlayer:
+    case Mp3Player:
+      return "?file=" + EncodeQueryValue(FileNamePart(media));
+    case ScrollingText:
+      return "?file=" + EncodeQueryValue(FileNamePart(media)) +
+             "&Font=" + EncodeQueryValue(FieldText(r.FontName)) + "&Bold=" + Flag(r.Bold) +
+             "&Italic=" + Flag(r.Italic) + "&Size=" + Number(r.FontSize) +
+             "&Leading=" + Number(r.Leading) +
+             "&TextColor=" + Number(static_cast<int32_t>(r.TextColor));
+    case Album:
+      return "?folder=" + EncodeQueryValue(media) +
+             "&music=" + EncodeQueryValue(FileNamePart(FieldText(r.MusicPath))) +
+             "&trans=" + Number(r.Transition) + "&interval=" + Number(r.Interval) +
+             "&ploop=" + Flag(r.PhotoLoop) + "&mloop=" + Flag(r.MusicLoop);
+    case WebPage:
+      return "?url=" + EncodeQueryValue(media);
+    default:
+      return std::string();
+  }
+}
+
+// Kind 1: a movie of version 7 or older plays in the control itself; a later one plays
+// through the SWF player, which lays it out by its own size.
+PlanResult PlanFlashMovie(const TInsertRequest& request, FileSystem& file_system,
+                          InsertionPlan plan) {
+  const std::string media = FieldText(request.MediaPath);
+  const std::string player = FieldText(request.PlayerPath);
+  HeaderFailure failure;
+  TSwfInfo movie;
+  TSwfInfo shown;
+  if (ReadHeader(file_system, media, &movie, &failure) &&
+      movie.Version > kFlashVersionPlayedDirectly)
+    ReadHeader(file_system, player, &shown, &failure);
+  if (failure.failed)
+    return {PlanStatus::kUnreadableMovie, InsertionPlan(), failure.path, failure.error};
+
+  if (movie.Version <= kFlashVersionPlayedDirectly) {
+    SizeFromHeader(&plan, movie);
+    plan.properties = {{ControlProperty::kMovie, FileNamePart(media)},
+                       {ControlProperty::kEmbedMovie, request.Embed == 1},
+                       {ControlProperty::kBase, std::string(kBaseFolder)}};
+  } else {
+    SizeFromHeader(&plan, shown);
+    std::string movie_address = FileNamePart(player) + "?file=" +
+                                EncodeQueryValue(FileNamePart(media)) +
+                                "&w=" + Number(movie.Width) + "&h=" + Number(movie.Height);
+    plan.properties = {{ControlProperty::kMovie, std::move(movie_address)},
+                       {ControlProperty::kBase, std::string(kBaseFolder)}};
+  }
+  return {PlanStatus::kReady, std::move(plan), {}, {}};
+}
+
+PlanResult PlanPlayerMovie(const TInsertRequest& request, FileSystem& file_system,
+                           InsertionPlan plan) {
+  const std::string player = FieldText(request.PlayerPath);
+  HeaderFailure failure;
+  TSwfInfo header;
+  if (!ReadHeader(file_system, player, &header, &failure))
+    return {PlanStatus::kUnreadableMovie, InsertionPlan(), failure.path, failure.error};
+
+  SizeFromHeader(&plan, header);
+  plan.properties = {{ControlProperty::kMovie, FileNamePart(player) + FlashQuery(request)},
+                     {ControlProperty::kBase, std::string(kBaseFolder)}};
+  if (request.Kind == Album) {
+    plan.final_width = kAlbumWidth;
+    plan.final_height = kAlbumHeight;
+  }
+  if (request.Kind == Clock) {
+    plan.properties.push_back({ControlProperty::kEmbedMovie, true});
+    plan.removed_after_save = player;
+  }
+  return {PlanStatus::kReady, std::move(plan), {}, {}};
+}
+
+PlanResult PlanMediaPlayer(const TInsertRequest& request, InsertionPlan plan) {
+  const std::string name = FileNamePart(FieldText(request.MediaPath));
+  MediaSize size = MediaSizeOf(name);
+  if (size == MediaSize::kUnknown) return {PlanStatus::kNothingToInsert, {}, {}, {}};
+  plan.control = ControlKind::kMediaPlayer;
+  plan.creation.width = size == MediaSize::kVideo ? kVideoWidth : kAudioWidth;
+  plan.creation.height = size == MediaSize::kVideo ? kVideoHeight : kAudioHeight;
+  plan.properties = {{ControlProperty::kUrl, name}, {ControlProperty::kAutoStart, false}};
+  return {PlanStatus::kReady, std::move(plan), {}, {}};
+}
+
+// ------------------------------------------------------------------ applying a plan
+
+// A shape just added: taken off the slide again unless it was fully configured.
+class PendingShape {
+ public:
+  explicit PendingShape(std::unique_ptr<office::Shape> shape) : shape_(std::move(shape)) {}
+  ~PendingShape() {
+    if (!kept_) shape_->Delete();
+  }
+  PendingShape(const PendingShape&) = delete;
+  PendingShape& operator=(const PendingShape&) = delete;
+
+  office::Shape& get() { return *shape_; }
+  void Keep() { kept_ = true; }
+
+ private:
+  std::unique_ptr<office::Shape> shape_;
+  bool kept_ = false;
+};
+
+office::HResult FetchControl(office::Shape& shape, std::unique_ptr<office::ControlObject>* control) {
+  std::unique_ptr<office::OleFormat> format;
+  office::HResult status = shape.GetOleFormat(&format);
+  if (!office::Gave(status, format)) return office::Failed(status) ? status : office::kFail;
+  status = format->Object(control);
+  if (!office::Gave(status, *control)) return office::Failed(status) ? status : office::kFail;
+  return office::kOk;
+}
+
+office::HResult SetFlashProperty(office::ShockwaveFlash& flash, const PropertySetting& setting) {
+  switch (setting.property) {
+    case ControlProperty::kMovie:
+      return flash.SetMovie(std::get<std::string>(setting.value));
+    case ControlProperty::kBase:
+      return flash.SetBase(std::get<std::string>(setting.value));
+    case ControlProperty::kEmbedMovie:
+      return flash.SetEmbedMovie(std::get<bool>(setting.value));
+    default:
+      return office::kFail;
+  }
+}
+
+bool ConfigureFlash(office::ControlObject& control, const InsertionPlan& plan) {
+  std::unique_ptr<office::ShockwaveFlash> flash;
+  if (!office::Gave(control.QueryShockwaveFlash(&flash), flash)) return false;
+  for (const PropertySetting& setting : plan.properties)
+    if (office::Failed(SetFlashProperty(*flash, setting))) return false;
+  return true;
+}
+
+bool SetMediaPlayerAutoStart(office::MediaPlayer& player, bool auto_start) {
+  std::unique_ptr<office::MediaPlayerSettings> settings;
+  if (!office::Gave(player.Settings(&settings), settings)) return false;
+  return !office::Failed(settings->SetAutoStart(auto_start));
+}
+
+bool ConfigureMediaPlayer(office::ControlObject& control, const InsertionPlan& plan) {
+  std::unique_ptr<office::MediaPlayer> player;
+  if (!office::Gave(control.QueryMediaPlayer(&player), player)) return false;
+  for (const PropertySetting& setting : plan.properties) {
+    bool done = false;
+    if (setting.property == ControlProperty::kUrl)
+      done = !office::Failed(player->SetUrl(std::get<std::string>(setting.value)));
+    if (setting.property == ControlProperty::kAutoStart)
+      done = SetMediaPlayerAutoStart(*player, std::get<bool>(setting.value));
+    if (!done) return false;
+  }
+  return true;
+}
+
+bool ConfigureShape(office::Shape& shape, const InsertionPlan& plan) {
+  std::unique_ptr<office::ControlObject> control;
+  if (office::Failed(FetchControl(shape, &control))) return false;
+  bool configured = plan.control == ControlKind::kMediaPlayer
+                        ? ConfigureMediaPlayer(*control, plan)
+                        : ConfigureFlash(*control, plan);
+  if (!configured || !plan.resize) return configured;
+  return !office::Failed(shape.SetWidth(plan.final_width)) &&
+         !office::Failed(shape.SetHeight(plan.final_height));
+}
+
+bool AddConfiguredShape(const InsertionPlan& plan, office::Shapes& shapes) {
+  std::unique_ptr<office::Shape> added;
+  if (!office::Gave(shapes.AddOleObject(plan.creation, &added), added)) return false;
+  PendingShape shape(std::move(added));
+  if (!ConfigureShape(shape.get(), plan)) return false;
+  shape.Keep();
+  return true;
+}
+
+// The clock's movie is embedded in the presentation only once the presentation is
+// saved; until then the file beside it is the only copy, so a failed save keeps it.
+void EmbedClockMovie(const InsertionPlan& plan, office::Presentation& presentation,
+                     FileRemover& file_remover) {
+  if (plan.removed_after_save.empty()) return;
+  if (office::Failed(presentation.Save())) return;
+  std::string ignored;
+  file_remover.RemoveFile(plan.removed_after_save, &ignored);
+}
+
+void Tell(SlideInsertionContext& context, const std::string& text) {
+  context.prompt.ShowMessage(context.language.GetText(kCommonSection, kMessageCaptionKey), text);
+}
+
+}  // namespace
+
+const char* ControlPropertyName(ControlProperty property) {
+  switch (property) {
+    case ControlProperty::kMovie: return "Movie";
+    case ControlProperty::kEmbedMovie: return "EmbedMovie";
+    case ControlProperty::kBase: return "Base";
+    case ControlProperty::kUrl: return "URL";
+    case ControlProperty::kAutoStart: return "autoStart";
+  }
+  return "";
+}
+
+std::string FileNamePart(const std::string& path) {
+  std::string delimiters = "\\:";
+  delimiters += kPathSeparator;
+  std::size_t cut = path.find_last_of(delimiters);
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string EncodeQueryValue(const std::string& value) {
+  std::string encoded;
+  encoded.reserve(value.size());
+  for (char c : value) {
+    switch (c) {
+      case '%': encoded += "%25"; break;
+      case '&': encoded += "%26"; break;
+      case '#': encoded += "%23"; break;
+      case '+': encoded += "%2B"; break;
+      default: encoded += c;
+    }
+  }
+  return encoded;
+}
+
+float ScaledToPoints(int32_t pixels) {
+  // Widened so that a hostile header's size cannot overflow; the quotient fits again.
+  return static_cast<float>(static_cast<int32_t>(int64_t{pixels} * 60 / 100));
+}
+
+PlanResult PlanInsertion(const TInsertRequest& request, FileSystem& file_system,
+                         RandomSource& random) {
+  if (request.Kind < FlashMovie || request.Kind > WebPage)
+    return {PlanStatus::kNothingToInsert, {}, {}, {}};
+  InsertionPlan plan;
+  const bool media_player = request.Kind == MediaPlayer;
+  StartPlan(&plan, random, media_player ? kMediaPlayerClassName : kFlashClassName);
+  if (media_player) return PlanMediaPlayer(request, std::move(plan));
+  if (request.Kind == FlashMovie) return PlanFlashMovie(request, file_system, std::move(plan));
+  return PlanPlayerMovie(request, file_system, std::move(plan));
+}
+
+InsertionOutcome InsertSlideObject(const TInsertRequest& request, office::Shapes& shapes,
+                                   office::Presentation& presentation,
+                                   SlideInsertionContext& context) {
+  PlanResult planned = PlanInsertion(request, context.file_system, context.random);
+  if (planned.status == PlanStatus::kNothingToInsert) return InsertionOutcome::kNothingToInsert;
+  if (planned.status == PlanStatus::kUnreadableMovie) {
+    Tell(context, FillXxx(context.language.GetText(kAddInSection, kUnreadableMovieKey),
+                          planned.unreadable_path));
+    return InsertionOutcome::kUnreadableMovie;
+  }
+  if (!AddConfiguredShape(planned.plan, shapes)) {
+    Tell(context, context.language.GetText(kAddInSection, kControlFailedKey));
+    return InsertionOutcome::kControlFailed;
+  }
+  EmbedClockMovie(planned.plan, presentation, context.file_remover);
+  return InsertionOutcome::kInserted;
+}

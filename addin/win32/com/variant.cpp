@@ -1,0 +1,95 @@
+#include "addin/win32/com/variant.h"
+
+#include <utility>
+
+#include "addin/win32/com/bstr.h"
+
+Variant::Variant(int32_t value) : Variant() {
+  v_.vt = VT_I4;
+  v_.lVal = value;
+}
+
+Variant::Variant(double value) : Variant() {
+  v_.vt = VT_R8;
+  v_.dblVal = value;
+}
+
+Variant::Variant(bool value) : Variant() {
+  v_.vt = VT_BOOL;
+  v_.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+Variant::Variant(const std::string& ansi) : Variant() {
+  v_.vt = VT_BSTR;
+  v_.bstrVal = Bstr(ansi).detach();
+}
+
+Variant::Variant(IDispatch* object) : Variant() {
+  v_.vt = VT_DISPATCH;
+  v_.pdispVal = object;
+  if (object) object->AddRef();
+}
+
+// VariantCopy and VariantChangeType do not write their source, though they are
+// declared to take it as non-const.
+static VARIANT* Source(const VARIANT& v) { return const_cast<VARIANT*>(&v); }
+
+Variant::Variant(const Variant& other) : Variant() { VariantCopy(&v_, Source(other.v_)); }
+
+Variant& Variant::operator=(const Variant& other) {
+  if (this != &other) VariantCopy(&v_, Source(other.v_));
+  return *this;
+}
+
+Variant::Variant(Variant&& other) noexcept : v_(other.v_) { VariantInit(&other.v_); }
+
+Variant Variant::Missing() {
+  Variant missing;
+  missing.v_.vt = VT_ERROR;
+  missing.v_.scode = DISP_E_PARAMNOTFOUND;
+  return missing;
+}
+
+namespace {
+
+bool ChangeType(const VARIANT& from, VARTYPE type, VARIANT* to) {
+  VariantInit(to);
+  return SUCCEEDED(VariantChangeType(to, Source(from), 0, type));
+}
+
+}  // namespace
+
+bool Variant::ToInt32(int32_t* out) const {
+  Variant converted;
+  if (!ChangeType(v_, VT_I4, converted.put())) return false;
+  *out = converted.v_.lVal;
+  return true;
+}
+
+bool Variant::ToDouble(double* out) const {
+  Variant converted;
+  if (!ChangeType(v_, VT_R8, converted.put())) return false;
+  *out = converted.v_.dblVal;
+  return true;
+}
+
+bool Variant::ToBool(bool* out) const {
+  Variant converted;
+  if (!ChangeType(v_, VT_BOOL, converted.put())) return false;
+  *out = converted.v_.boolVal != VARIANT_FALSE;
+  return true;
+}
+
+bool Variant::ToAnsi(std::string* out) const {
+  Variant converted;
+  if (!ChangeType(v_, VT_BSTR, converted.put())) return false;
+  *out = Bstr::ToAnsi(converted.v_.bstrVal);
+  return true;
+}
+
+bool Variant::ToDispatch(IDispatch** out) const {
+  if (v_.vt != VT_DISPATCH || !v_.pdispVal) return false;
+  *out = v_.pdispVal;
+  (*out)->AddRef();
+  return true;
+}

@@ -1,0 +1,13 @@
+#include "dialog/preparation/ok_handler.h"
+
+#include "dialog/preparation/player_kinds.h"
+
+OkResult PressOk(const ActivePage& page, Preparation& prep, TInsertRequest& request) {
+  request.Confirmed = 1;
+  // The kind fills a copy, so that nothing of a press that stops reaches the request.
+  TInsertRequest staged = request;
+  OkResult result =
+      std::visit([&](const auto& values) { return Prepare(values, prep, staged); }, page);
+  if (result.ok()) request = staged;
+  return result;
+}

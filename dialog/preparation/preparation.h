@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+class FileSystem;
+class Prompt;
+class TemplateStore;
+class TLanguageClass;
+
+// How two folders are told to be the same. Windows names ignore case, so the folder's
+// text is compared without regard to case; elsewhere names are case-sensitive and two
+// folders are the same when they are one directory.
+enum class FolderRule { kTextIgnoringCase, kSameDirectory };
+
+#ifdef _WIN32
+constexpr FolderRule kSystemFolderRule = FolderRule::kTextIgnoringCase;
+#else
+constexpr FolderRule kSystemFolderRule = FolderRule::kSameDirectory;
+#endif
+
+// Everything one press of OK works with besides the page and the request.
+struct Preparation {
+  FileSystem& files;
+  TemplateStore& templates;
+  Prompt& prompt;
+  const TLanguageClass& language;
+  // The presentation folder, ending with a separator; every file written is this
+  // string followed directly by a name.
+  std::string folder;
+  // The ANSI code page of the paths, for the double-byte characters whose second byte
+  // can look like a backslash.
+  unsigned code_page = 1252;
+  FolderRule folder_rule = kSystemFolderRule;
+};
+
+enum class OkOutcome {
+  kPrepared,  // every file is written and the request filled
+  kRefused,   // the user was told why in a message; the window stays open
+  kFailed,    // an error the user was not told about yet (see OkResult::error)
+};
+
+// kFailed stands for what the dialog shows in the framework's error box and the tool
+// prints as an error line: a template missing from the build, a template that cannot
+// be written.
+struct OkResult {
+  OkOutcome outcome = OkOutcome::kPrepared;
+  std::string error;
+  bool ok() const { return outcome == OkOutcome::kPrepared; }
+};
+
+inline OkResult Prepared() { return {}; }
+inline OkResult Refused() { return {OkOutcome::kRefused, {}}; }
+inline OkResult Failed(std::string error) { return {OkOutcome::kFailed, std::move(error)}; }

@@ -1,0 +1,45 @@
+#include "dialog/preparation/preparation_messages.h"
+
+#include "common/languageclass.h"
+#include "common/placeholders.h"
+#include "common/ports/prompt.h"
+
+namespace {
+
+std::string ContentText(const Preparation& prep, const char* key) {
+  return prep.language.GetText("Content", key);
+}
+
+OkResult Show(Preparation& prep, const std::string& text) {
+  prep.prompt.ShowMessage(prep.language.GetText("Common", "Message"), text);
+  return Refused();
+}
+
+}  // namespace
+
+OkResult TellFileMissing(Preparation& prep) { return Show(prep, ContentText(prep, "String002")); }
+
+OkResult TellCannotReplace(Preparation& prep, const std::string& path) {
+  return Show(prep, FillXxx(ContentText(prep, "String003"), path));
+}
+
+OkResult TellCopyFailed(Preparation& prep, const std::string& name) {
+  return Show(prep, FillXxxAndYyy(ContentText(prep, "String004"), name, prep.folder));
+}
+
+OkResult TellFolderNotCreated(Preparation& prep, const std::string& folder_path) {
+  return Show(prep, FillXxx(ContentText(prep, "String004"), folder_path));
+}
+
+OkResult TellAlbumCopyFailed(Preparation& prep, const std::string& name,
+                             const std::string& to_folder) {
+  return Show(prep, FillXxxAndYyy(ContentText(prep, "String005"), name, to_folder));
+}
+
+OkResult TellNamesTaken(Preparation& prep, const std::string& first_name) {
+  return Show(prep, FillXxxAndYyy(ContentText(prep, "String006"), first_name, prep.folder));
+}
+
+OkResult TellTooLong(Preparation& prep, const std::string& path) {
+  return Show(prep, FillXxx(ContentText(prep, "String007"), path));
+}

@@ -1,0 +1,10 @@
+package vantorelle;
+
+enum Icon {
+	Play;
+	Pause;
+	Stop;
+	Back;
+	Forward;
+	Speaker;
+}

@@ -1,0 +1,23 @@
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+#include "common/ports/file_remover.h"
+
+namespace {
+
+class PosixFileRemover : public FileRemover {
+ public:
+  bool RemoveFile(const std::string& path, std::string* error) override {
+    if (unlink(path.c_str()) == 0) return true;
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
+};
+
+}  // namespace
+
+FileRemover& SystemFileRemover() {
+  static PosixFileRemover remover;
+  return remover;
+}

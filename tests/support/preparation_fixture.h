@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "common/languageclass.h"
+#include "dialog/preparation/preparation.h"
+#include "fakes/fake_prompt.h"
+#include "fakes/fake_template_store.h"
+#include "support/temp_dir.h"
+
+// A language file whose message texts show where each placeholder went: each text
+// holds its placeholders twice, and String005 names "[yyy]" before "[xxx]".
+inline const char kMessageTexts[] =
+    "[Common]\r\n"
+    "Message=Vantorelle says\r\n"
+    "[Content]\r\n"
+    "String002=No such file.\r\n"
+    "String003=Cannot replace <[xxx]> ([xxx]).\r\n"
+    "String004=Cannot copy <[xxx]> into <[yyy]> ([xxx] [yyy]).\r\n"
+    "String005=Into <[yyy]> went not <[xxx]> ([yyy]).\r\n"
+    "String006=From <[xxx]> on, <[yyy]> is full ([xxx]).\r\n"
+    "String007=Too long: <[xxx]> ([xxx]).\r\n";
+
+// A language file in a folder of its own, so that it is never among the files that a
+// preparation writes or counts.
+class LanguageFileForTests {
+ public:
+  LanguageFileForTests() : path_(dir_.WriteFile("Test.ini", kMessageTexts)), language_(path_) {}
+  const TLanguageClass& language() const { return language_; }
+
+ private:
+  TempDir dir_;
+  std::string path_;
+  TLanguageClass language_;
+};

@@ -1,0 +1,270 @@
+#include "dialog/preparation/ok_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "common/path.h"
+#include "common/ports/file_system.h"
+#include "fakes/fake_file_system.h"
+#include "support/preparation_fixture.h"
+
+namespace {
+
+constexpr char kSep = kPathSeparator;
+
+// The record as the window's reset leaves it.
+TInsertRequest ResetRequest() {
+  TInsertRequest request;
+  std::memset(&request, 0, sizeof request);
+  request.FontSize = 12;
+  request.Leading = 8;
+  request.TextColor = 0x00FFFFFF;
+  request.Interval = 5;
+  return request;
+}
+
+bool SameRecord(const TInsertRequest& a, const TInsertRequest& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+using Names = std::set<std::string>;
+
+Names NamesIn(const std::string& folder) {
+  Names names;
+  for (const DirectoryEntry& entry : SystemFileSystem().ListDirectory(folder, "*"))
+    names.insert(entry.name);
+  return names;
+}
+
+// A presentation folder on disk, a folder of the user's media beside it, and every
+// template the four kinds may ask for.
+class OkHandlerOnDisk : public ::testing::Test {
+ protected:
+  OkHandlerOnDisk() {
+    EXPECT_TRUE(SystemFileSystem().CreateFolder(folder_, nullptr));
+    EXPECT_TRUE(SystemFileSystem().CreateFolder(media_, nullptr));
+    for (const char* name :
+         {"SWFPLAYER", "FLVPlayer", "MP3Player01", "MP3PLAYER05", "MP3Player10", "Clock01",
+          "CLOCK12", "Clock24"})
+      templates_.Add(name, std::string("CWS\0", 4) + name);
+  }
+
+  std::string Media(const std::string& name) {
+    const std::string path = media_ + name;
+    EXPECT_TRUE(SystemFileSystem().WriteWholeFile(path, "media " + name, nullptr));
+    return path;
+  }
+
+  Preparation Prep(FakePrompt& prompt) {
+    return Preparation{SystemFileSystem(), templates_, prompt, language_.language(), folder_};
+  }
+
+  TempDir root_;
+  std::string folder_ = root_.path() + "Talks" + kSep;
+  std::string media_ = root_.path() + "Media" + kSep;
+  LanguageFileForTests language_;
+  FakeTemplateStore templates_;
+};
+
+TEST_F(OkHandlerOnDisk, EachKindWritesItsFilesAndFillsTheRequest) {
+  const struct {
+    const char* what;
+    ActivePage page;
+    int32_t kind;
+    const char* media;     // the copied file's name, nullptr for none
+    const char* player;    // the template's file name
+    uint8_t embed;
+  } cases[] = {
+      {"Flash movie", FlashMoviePage{Media("movie.swf"), true}, FlashMovie, "movie.swf",
+       "SWFPlayer.swf", 1},
+      {"Flash movie, no embed", FlashMoviePage{Media("movie.swf"), false}, FlashMovie,
+       "movie.swf", "SWFPlayer.swf", 0},
+      {"FLV", FlvPlayerPage{Media("clip.flv")}, FlvPlayer, "clip.flv", "FLVPlayer.swf", 0},
+      {"MP3 style 1", Mp3PlayerPage{Media("song.mp3"), 0}, Mp3Player, "song.mp3",
+       "MP3Player01.swf", 0},
+      {"MP3 style 5", Mp3PlayerPage{Media("song.mp3"), 4}, Mp3Player, "song.mp3",
+       "MP3Player05.swf", 0},
+      {"MP3 style 10", Mp3PlayerPage{Media("song.mp3"), 9}, Mp3Player, "song.mp3",
+       "MP3Player10.swf", 0},
+      {"clock 1", ClockPage{0}, Clock, nullptr, "Clock01.swf", 0},
+      {"clock 12", ClockPage{11}, Clock, nullptr, "Clock12.swf", 0},
+      {"clock 24", ClockPage{23}, Clock, nullptr, "Clock24.swf", 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    TempDir presentation;
+    FakePrompt prompt;
+    Preparation prep{SystemFileSystem(), templates_, prompt, language_.language(),
+                     presentation.path()};
+    TInsertRequest request = ResetRequest();
+    ASSERT_TRUE(PressOk(test.page, prep, request).ok());
+    EXPECT_TRUE(prompt.messages().empty());
+
+    TInsertRequest expected = ResetRequest();
+    expected.Confirmed = 1;
+    expected.Kind = test.kind;
+    expected.Embed = test.embed;
+    if (test.media) std::strcpy(expected.MediaPath, (presentation.path() + test.media).c_str());
+    std::strcpy(expected.PlayerPath, (presentation.path() + test.player).c_str());
+    EXPECT_TRUE(SameRecord(request, expected))
+        << "Kind " << request.Kind << ", MediaPath " << request.MediaPath << ", PlayerPath "
+        << request.PlayerPath << ", Embed " << int(request.Embed);
+
+    Names expected_files = {test.player};
+    if (test.media) expected_files.insert(test.media);
+    EXPECT_EQ(NamesIn(presentation.path()), expected_files);
+    const std::string stem = std::string(test.player).substr(0, std::strlen(test.player) - 4);
+    EXPECT_EQ(ReadWholeFile(presentation.path() + test.player), *templates_.Read(stem));
+    if (test.media) {
+      EXPECT_EQ(ReadWholeFile(presentation.path() + test.media),
+                std::string("media ") + test.media);
+    }
+  }
+}
+
+TEST_F(OkHandlerOnDisk, AMovieAlreadyInTheFolderKeepsItsPathAsPickedAndTheOldTemplate) {
+  const std::string movie = folder_ + "movie.swf";
+  ASSERT_TRUE(SystemFileSystem().WriteWholeFile(movie, "the user's movie", nullptr));
+  ASSERT_TRUE(SystemFileSystem().WriteWholeFile(folder_ + "SWFPlayer.swf", "kept", nullptr));
+  FakePrompt prompt;
+  Preparation prep = Prep(prompt);
+  TInsertRequest request = ResetRequest();
+  ASSERT_TRUE(PressOk(FlashMoviePage{movie, false}, prep, request).ok());
+  EXPECT_EQ(std::string(request.MediaPath), movie);
+  EXPECT_EQ(ReadWholeFile(movie), "the user's movie");
+  EXPECT_EQ(ReadWholeFile(folder_ + "SWFPlayer.swf"), "kept");
+  EXPECT_EQ(NamesIn(folder_), (Names{"movie.swf", "SWFPlayer.swf"}));
+}
+
+// A press that stops leaves the record as the reset left it but for Confirmed, shows
+// at most one message, and writes nothing when the stop is known before the first
+// write.
+TEST_F(OkHandlerOnDisk, AStoppedPressLeavesConfirmedAndNothingElse) {
+  // The longest folder that CreateDirectory takes on Windows (MAX_PATH - 12 with its
+  // separator), so that a template's full path no longer fits the request.
+  constexpr std::size_t kDeepest = 246;
+  std::string deep = folder_;
+  while (kDeepest - deep.size() > 52) deep += std::string(50, 'd') + kSep;
+  deep += std::string(kDeepest - deep.size() - 1, 'e') + kSep;
+  ASSERT_TRUE(SystemFileSystem().CreateFolder(deep, nullptr)) << deep;
+  const std::string in_place = deep + "a.mp3";
+  // A folder need not exist for its paths to be too long.
+  const std::string deeper = deep + std::string(20, 'e') + kSep;
+  ASSERT_TRUE(SystemFileSystem().WriteWholeFile(in_place, "song", nullptr));
+
+  const struct {
+    const char* what;
+    std::string folder;
+    ActivePage page;
+    OkOutcome outcome;
+    std::string message;
+  } cases[] = {
+      {"missing file", folder_, FlashMoviePage{media_ + "missing.swf", true}, OkOutcome::kRefused,
+       "No such file."},
+      {"typed folder", folder_, FlvPlayerPage{media_}, OkOutcome::kRefused, "No such file."},
+      {"no MP3 style", folder_, Mp3PlayerPage{Media("song.mp3"), -1}, OkOutcome::kFailed, ""},
+      {"MP3 style without a template", folder_, Mp3PlayerPage{Media("song.mp3"), 5},
+       OkOutcome::kFailed, ""},
+      {"no clock", folder_, ClockPage{-1}, OkOutcome::kFailed, ""},
+      {"player path too long", deep, Mp3PlayerPage{in_place, 4}, OkOutcome::kRefused,
+       "Too long: <" + deep + "MP3Player05.swf> ([xxx])."},
+      {"clock path too long", deeper, ClockPage{11}, OkOutcome::kRefused,
+       "Too long: <" + deeper + "Clock12.swf> ([xxx])."},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    const Names before = NamesIn(test.folder);
+    FakePrompt prompt;
+    Preparation prep{SystemFileSystem(), templates_, prompt, language_.language(), test.folder};
+    TInsertRequest request = ResetRequest();
+    const OkResult result = PressOk(test.page, prep, request);
+    EXPECT_EQ(result.outcome, test.outcome) << result.error;
+
+    TInsertRequest expected = ResetRequest();
+    expected.Confirmed = 1;
+    EXPECT_TRUE(SameRecord(request, expected)) << "Kind " << request.Kind;
+    if (test.message.empty()) {
+      EXPECT_TRUE(prompt.messages().empty());
+      EXPECT_FALSE(result.error.empty());
+    } else {
+      ASSERT_EQ(prompt.messages().size(), 1u);
+      EXPECT_EQ(prompt.messages()[0].caption, "Vantorelle says");
+      EXPECT_EQ(prompt.messages()[0].text, test.message);
+    }
+    EXPECT_EQ(NamesIn(test.folder), before);
+  }
+}
+
+#ifndef _WIN32
+// Windows cannot hold a source this long; elsewhere the copy's own path is what does
+// not fit.
+TEST_F(OkHandlerOnDisk, ACopyWhosePathWouldNotFitIsRefusedBeforeAnythingIsWritten) {
+  const std::string name = std::string(250, 'n') + ".swf";
+  const std::string source = Media(name);
+  FakePrompt prompt;
+  Preparation prep = Prep(prompt);
+  TInsertRequest request = ResetRequest();
+  EXPECT_EQ(PressOk(FlashMoviePage{source, false}, prep, request).outcome, OkOutcome::kRefused);
+  ASSERT_EQ(prompt.messages().size(), 1u);
+  EXPECT_EQ(prompt.messages()[0].text, "Too long: <" + folder_ + name + "> ([xxx]).");
+  EXPECT_EQ(request.Kind, None);
+  EXPECT_TRUE(NamesIn(folder_).empty());
+}
+#endif
+
+// Paths of the fakes, written the Windows way and given the running system's separator.
+std::string P(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', kSep);
+  return path;
+}
+
+// Stops after the first write: the user's file is in the folder, the request is not.
+TEST(OkHandler, AStopAfterTheCopyLeavesTheCopyButNotTheRequest) {
+  const struct {
+    const char* what;
+    const char* failing;  // the path whose write fails
+    OkOutcome outcome;
+    size_t messages;
+  } cases[] = {
+      {"template not written", "C:\\Talks\\FLVPlayer.swf", OkOutcome::kFailed, 0},
+      {"copy not written", "C:\\Talks\\clip.flv", OkOutcome::kRefused, 1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    FakeFileSystem files;
+    files.AddFile(P("D:\\Media\\clip.flv"), "clip");
+    files.FailWritesTo(P(test.failing));
+    FakeTemplateStore templates;
+    templates.Add("FLVPlayer", "player");
+    FakePrompt prompt;
+    LanguageFileForTests language;
+    Preparation prep{files, templates, prompt, language.language(), P("C:\\Talks\\"), 1252,
+                     FolderRule::kTextIgnoringCase};
+    TInsertRequest request = ResetRequest();
+    EXPECT_EQ(PressOk(FlvPlayerPage{P("D:\\Media\\clip.flv")}, prep, request).outcome,
+              test.outcome);
+    EXPECT_EQ(prompt.messages().size(), test.messages);
+    TInsertRequest expected = ResetRequest();
+    expected.Confirmed = 1;
+    EXPECT_TRUE(SameRecord(request, expected)) << "Kind " << request.Kind;
+  }
+}
+
+TEST(OkHandler, AFailedPressKeepsTheKindAnEarlierStateHeld) {
+  FakeFileSystem files;
+  FakeTemplateStore templates;
+  FakePrompt prompt;
+  LanguageFileForTests language;
+  Preparation prep{files, templates, prompt, language.language(), P("C:\\Talks\\")};
+  TInsertRequest request = ResetRequest();
+  request.Kind = Clock;
+  EXPECT_FALSE(PressOk(FlashMoviePage{P("D:\\nothing.swf"), false}, prep, request).ok());
+  EXPECT_EQ(request.Kind, Clock);
+  EXPECT_EQ(request.Confirmed, 1);
+}
+
+}  // namespace
