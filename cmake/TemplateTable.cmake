@@ -20,3 +20,18 @@ function(vantorelle_template_table output symbol)
     COMMENT "Compiling templates into ${symbol}"
     VERBATIM)
 endfunction()
+
+# vantorelle_template_resources(<output.rc> [FILES file...])
+#
+# Generates a resource script that carries each file as a "FILE" resource named after
+# the file without its extension, as the Windows builds serve the templates.
+function(vantorelle_template_resources output)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  set(lines "")
+  foreach(file IN LISTS ARG_FILES)
+    get_filename_component(name ${file} NAME_WE)
+    string(APPEND lines "${name} FILE \"${file}\"\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${output} CONTENT "${lines}")
+  set_source_files_properties(${output} PROPERTIES OBJECT_DEPENDS "${ARG_FILES}")
+endfunction()
