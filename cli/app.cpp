@@ -6,7 +6,10 @@
 #include <string>
 
 #include "cli/exit_codes.h"
+#include "cli/prepare_command.h"
+#include "cli/prepare_options.h"
 #include "cli/swf_info_command.h"
+#include "cli/tool_system.h"
 #include "common/ports/file_system.h"
 
 namespace {
@@ -16,9 +19,49 @@ struct SwfInfoOptions {
   bool json = false;
 };
 
+void AddPrepareOptions(CLI::App& command, PrepareOptions& o) {
+  command.add_option("--folder", o.folder, "The presentation folder the files go into")
+      ->required();
+  command.add_option("--kind", o.kind,
+                     "FlashMovie, FlvPlayer, Mp3Player, ScrollingText, Album, Clock, "
+                     "MediaPlayer or WebPage")
+      ->required();
+  command.add_option("--file", o.file, "The movie, video, MP3 or media file");
+  command.add_flag("--embed", o.embed, "Flash movie: Flash Embed (for low version)");
+  command.add_option("--style", o.style, "MP3 player style 1-5, or clock 1-24");
+  CLI::Option* text = command.add_option("--text", o.text, "Scrolling text: the text");
+  command.add_option("--text-file", o.text_file, "Scrolling text: the text, from a file")
+      ->excludes(text);
+  command.add_option("--font", o.font, "Scrolling text: the font's name");
+  command.add_flag("--bold", o.bold, "Scrolling text: bold");
+  command.add_flag("--italic", o.italic, "Scrolling text: italic");
+  command.add_option("--size", o.size, "Scrolling text: size 1-30 (12)")->check(CLI::Range(1, 30));
+  command.add_option("--leading", o.leading, "Scrolling text: leading 1-30 (8)")
+      ->check(CLI::Range(1, 30));
+  command.add_option("--color", o.color, "Scrolling text: colour RRGGBB (FFFFFF)");
+  command.add_option("--picture", o.pictures,
+                     "Album: a picture; repeat in list order (non-JPEG files are left out)");
+  command.add_option("--music", o.music, "Album: the background music");
+  command.add_option("--transition", o.transition, "Album: transition 0-7 (0)")
+      ->check(CLI::Range(0, 7));
+  command.add_option("--interval", o.interval, "Album: seconds per picture 2-20 (5)")
+      ->check(CLI::Range(2, 20));
+  command.add_flag("--music-loop", o.music_loop, "Album: music playback loop");
+  command.add_flag("--photo-loop", o.photo_loop, "Album: photo playback loop");
+  command.add_option("--url", o.url, "Web page: the address");
+  command.add_flag("--json", o.json, "One JSON object instead of lines");
+  command.add_flag("--insert-plan", o.insert_plan,
+                   "Also show what the add-in would insert into the slide (a dry run)");
+}
+
 }  // namespace
 
 int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  return RunVantorelle(argc, argv, out, err, RunningSystem());
+}
+
+int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                  ToolSystem& system) {
   CLI::App app("Vantorelle: puts Flash movies, players and albums on PowerPoint slides.\n"
                "This tool runs the add-in's core without PowerPoint.",
                "vantorelle");
@@ -29,6 +72,11 @@ int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ost
       app.add_subcommand("swf-info", "Print the header fields of a SWF movie");
   swf_info_command->add_flag("--json", swf_info.json, "One JSON object instead of lines");
   swf_info_command->add_option("PATH", swf_info.path, "The SWF file")->required();
+
+  PrepareOptions prepare;
+  CLI::App* prepare_command = app.add_subcommand(
+      "prepare", "Press OK in the insert dialog: write the files and print the request");
+  AddPrepareOptions(*prepare_command, prepare);
 
   try {
     app.parse(argc, argv);
@@ -41,6 +89,7 @@ int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ost
   }
 
   if (swf_info_command->parsed())
-    return RunSwfInfo(SystemFileSystem(), swf_info.path, swf_info.json, out, err);
+    return RunSwfInfo(system.files, swf_info.path, swf_info.json, out, err);
+  if (prepare_command->parsed()) return RunPrepare(prepare, system, out, err);
   return kExitUsage;
 }

@@ -1,8 +1,15 @@
 # The player movies: Haxe programs compiled into compressed SWF files at build time.
 # Haxe runs on the build machine in the native and in the cross build alike.
 
-find_program(HAXE_EXECUTABLE haxe)
-if(NOT HAXE_EXECUTABLE)
+# Another build tree of this source may have built them already (the cross build takes
+# the native build's): then they are used from there and Haxe is not run again.
+set(VANTORELLE_PREBUILT_TEMPLATES "" CACHE PATH
+    "Folder of player movies built by another build tree of this source")
+
+if(NOT VANTORELLE_PREBUILT_TEMPLATES)
+  find_program(HAXE_EXECUTABLE haxe)
+endif()
+if(NOT VANTORELLE_PREBUILT_TEMPLATES AND NOT HAXE_EXECUTABLE)
   message(FATAL_ERROR "haxe was not found; it builds the player movies. Run scripts/install-deps.sh "
                       "(Debian package haxe) or set HAXE_EXECUTABLE.")
 endif()
@@ -73,12 +80,21 @@ function(vantorelle_add_template file program look width height colour)
   set(_template_outputs ${_template_outputs} ${output} PARENT_SCOPE)
 endfunction()
 
-file(MAKE_DIRECTORY ${VANTORELLE_TEMPLATE_DIR})
 set(_template_outputs)
-foreach(_row IN LISTS VANTORELLE_TEMPLATE_CATALOGUE)
-  string(REPLACE "|" ";" _fields "${_row}")
-  vantorelle_add_template(${_fields})
-endforeach()
+if(VANTORELLE_PREBUILT_TEMPLATES)
+  set(VANTORELLE_TEMPLATE_DIR ${VANTORELLE_PREBUILT_TEMPLATES})
+  foreach(_row IN LISTS VANTORELLE_TEMPLATE_CATALOGUE)
+    string(REPLACE "|" ";" _fields "${_row}")
+    list(GET _fields 0 _file)
+    list(APPEND _template_outputs ${VANTORELLE_TEMPLATE_DIR}/${_file})
+  endforeach()
+else()
+  file(MAKE_DIRECTORY ${VANTORELLE_TEMPLATE_DIR})
+  foreach(_row IN LISTS VANTORELLE_TEMPLATE_CATALOGUE)
+    string(REPLACE "|" ";" _fields "${_row}")
+    vantorelle_add_template(${_fields})
+  endforeach()
+endif()
 
 set(VANTORELLE_TEMPLATE_FILES ${_template_outputs})
 add_custom_target(vantorelle_templates ALL DEPENDS ${VANTORELLE_TEMPLATE_FILES})

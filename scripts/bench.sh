@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Builds the benchmarks natively (build/bench) and runs them; they print time and memory
-# figures. Arguments go to the benchmark program (e.g. --benchmark_filter=1MiB).
+# figures, then media preparation against cp (scripts/bench-prepare.sh). Arguments go to
+# the benchmark program (e.g. --benchmark_filter=1MiB).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The movies the native build made, when there are some: Haxe need not run again.
+prebuilt=()
+[ -d build/native/templates ] && prebuilt=(-DVANTORELLE_PREBUILT_TEMPLATES="$PWD/build/native/templates")
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTORELLE_BENCH=ON \
-      -DVANTORELLE_TESTS=OFF
-cmake --build build/bench -j "$(nproc)" --target swf_bench
+      -DVANTORELLE_TESTS=OFF ${prebuilt[@]+"${prebuilt[@]}"}
+cmake --build build/bench -j "$(nproc)" --target swf_bench vantorelle languages
 build/bench/bench/swf_bench "$@"
+bash scripts/bench-prepare.sh build/bench/bin/vantorelle

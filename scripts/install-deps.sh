@@ -7,7 +7,7 @@ SUDO=$(need_sudo)
 
 native=(build-essential cmake ninja-build pkg-config git
         googletest libgtest-dev libgmock-dev libbenchmark-dev
-        zlib1g-dev nlohmann-json3-dev libcli11-dev
+        zlib1g-dev nlohmann-json3-dev libcli11-dev time
         clang libclang-rt-14-dev haxe)
 windows=(g++-mingw-w64-i686 libz-mingw-w64-dev mingw-w64-tools libwine-dev
          wine wine32:i386 xvfb)

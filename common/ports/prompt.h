@@ -14,3 +14,6 @@ class Prompt {
   // whole task; closing the box answers Cancel.
   virtual PromptAnswer AskYesNoCancel(const std::string& caption, const std::string& text) = 0;
 };
+
+// The running system's prompt (chosen by the build): message boxes on Windows.
+Prompt& SystemPrompt();

@@ -1,6 +1,9 @@
 #include "dialog/preparation/ok_handler.h"
 
+#include "dialog/preparation/album.h"
 #include "dialog/preparation/player_kinds.h"
+#include "dialog/preparation/scrolling_text.h"
+#include "dialog/preparation/web_page.h"
 
 OkResult PressOk(const ActivePage& page, Preparation& prep, TInsertRequest& request) {
   request.Confirmed = 1;

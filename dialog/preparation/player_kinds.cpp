@@ -53,3 +53,14 @@ OkResult Prepare(const ClockPage& page, Preparation& prep, TInsertRequest& stage
   SetField(staged.PlayerPath, clock.path);
   return Prepared();
 }
+
+OkResult Prepare(const MediaPlayerPage& page, Preparation& prep, TInsertRequest& staged) {
+  MediaCopy copy;
+  OkResult result = PlanMediaCopy(prep, page.file, &copy);
+  if (result.ok()) result = RequireFits(prep, copy.media_path, kPathFieldSize);
+  if (result.ok()) result = BringIntoFolder(prep, copy);
+  if (!result.ok()) return result;
+  staged.Kind = MediaPlayer;
+  SetField(staged.MediaPath, copy.media_path);
+  return Prepared();
+}

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/ports/code_page_converter.h"
+
 class FileSystem;
 class Prompt;
 class TemplateStore;
@@ -31,6 +33,9 @@ struct Preparation {
   // can look like a backslash.
   unsigned code_page = 1252;
   FolderRule folder_rule = kSystemFolderRule;
+  // For the generated files that the templates read as UTF-8 (the scrolling text, the
+  // album's picture list).
+  CodePageConverter& converter = SystemCodePageConverter();
 };
 
 enum class OkOutcome {

@@ -27,8 +27,10 @@ OkResult TellCopyFailed(Preparation& prep, const std::string& name) {
   return Show(prep, FillXxxAndYyy(ContentText(prep, "String004"), name, prep.folder));
 }
 
+// The text is the one of a failed copy; its folder is the presentation's, where the
+// album's folder was to be made, so that no placeholder is left showing.
 OkResult TellFolderNotCreated(Preparation& prep, const std::string& folder_path) {
-  return Show(prep, FillXxx(ContentText(prep, "String004"), folder_path));
+  return Show(prep, FillXxxAndYyy(ContentText(prep, "String004"), folder_path, prep.folder));
 }
 
 OkResult TellAlbumCopyFailed(Preparation& prep, const std::string& name,
@@ -42,4 +44,8 @@ OkResult TellNamesTaken(Preparation& prep, const std::string& first_name) {
 
 OkResult TellTooLong(Preparation& prep, const std::string& path) {
   return Show(prep, FillXxx(ContentText(prep, "String007"), path));
+}
+
+OkResult TellFontNameTooLong(Preparation& prep, const std::string& font) {
+  return Show(prep, FillXxx(ContentText(prep, "String008"), font));
 }

@@ -14,7 +14,8 @@ OkResult TellFileMissing(Preparation& prep);
 OkResult TellCannotReplace(Preparation& prep, const std::string& path);
 // "String004": the file called `name` could not be copied into the presentation folder.
 OkResult TellCopyFailed(Preparation& prep, const std::string& name);
-// "String004" for a folder that could not be created: its full path, and "[yyy]" stays.
+// "String004" for a folder that could not be created: its full path, and the presentation
+// folder in which it was to be made.
 OkResult TellFolderNotCreated(Preparation& prep, const std::string& folder_path);
 // "String005": the album file called `name` could not be copied into `to_folder`.
 OkResult TellAlbumCopyFailed(Preparation& prep, const std::string& name,
@@ -23,3 +24,5 @@ OkResult TellAlbumCopyFailed(Preparation& prep, const std::string& name,
 OkResult TellNamesTaken(Preparation& prep, const std::string& first_name);
 // "String007": `path` does not fit the field of the insert request it was meant for.
 OkResult TellTooLong(Preparation& prep, const std::string& path);
+// "String008": the font name `font` does not fit the request's FontName.
+OkResult TellFontNameTooLong(Preparation& prep, const std::string& font);

@@ -7,6 +7,9 @@
 // Names of the player templates, as the files written for them are spelled.
 constexpr char kSwfPlayerTemplate[] = "SWFPlayer";
 constexpr char kFlvPlayerTemplate[] = "FLVPlayer";
+constexpr char kScrollingTemplate[] = "Scrolling";
+constexpr char kAlbumTemplate[] = "Album";
+constexpr char kBrowserTemplate[] = "Browser";
 // "MP3Player0" + style up to 9, "MP3Player" + style from 10: MP3Player05, MP3Player10.
 std::string Mp3PlayerTemplate(int style);
 // "Clock0" + style up to 9, "Clock" + style from 10: Clock05, Clock12.

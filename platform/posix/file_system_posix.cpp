@@ -94,12 +94,22 @@ class FileDescriptor {
 class PendingFile {
  public:
   explicit PendingFile(const std::string& target) : fd_(-1) {
+    // A file that is not there yet holds nothing to lose: it is written in place, and a
+    // failed write removes it again. One that exists is replaced through a temporary
+    // file, so that it stays whole until the new one is complete.
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      fd_.Reset(fd);
+      path_ = target;
+      in_place_ = true;
+      return;
+    }
     const std::string folder = target.substr(0, target.rfind('/') + 1);
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
       path_ = folder + ".~vt" + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
               ".tmp";
-      int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd >= 0) {
         fd_.Reset(fd);
         return;
@@ -118,7 +128,9 @@ class PendingFile {
   PendingFile& operator=(const PendingFile&) = delete;
 
   bool valid() const { return fd_.valid(); }
+  int fd() const { return fd_.get(); }
   const std::string& error() const { return error_; }
+  void set_error(int code) { error_ = SystemError(code); }
 
   bool Write(const char* data, std::size_t size) {
     while (size > 0) {
@@ -142,6 +154,10 @@ class PendingFile {
 
   // Gives the finished file the target's name in one step.
   bool Commit(const std::string& target) {
+    if (in_place_) {
+      path_.clear();
+      return true;
+    }
     if (IsReadOnlyFile(target)) {
       error_ = SystemError(EACCES);
       return false;
@@ -158,7 +174,43 @@ class PendingFile {
   FileDescriptor fd_;
   std::string path_;
   std::string error_;
+  bool in_place_ = false;
 };
+
+enum class KernelCopy { kDone, kUnsupported, kFailed };
+
+// Lets the kernel copy, as cp does, without the bytes passing through this process.
+// kUnsupported, with nothing written, when the two file systems do not allow it.
+KernelCopy CopyInKernel(int in, PendingFile& out) {
+  bool any = false;
+  for (;;) {
+    ssize_t n = ::copy_file_range(in, nullptr, out.fd(), nullptr, std::size_t{1} << 30, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && !any &&
+        (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP))
+      return KernelCopy::kUnsupported;
+    if (n < 0) {
+      out.set_error(errno);
+      return KernelCopy::kFailed;
+    }
+    if (n == 0) return KernelCopy::kDone;
+    any = true;
+  }
+}
+
+CopyError CopyThroughBuffer(int in, PendingFile& out) {
+  std::vector<char> buffer(kCopyBufferSize);
+  for (;;) {
+    ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.set_error(errno);
+      return CopyError::kReading;
+    }
+    if (n == 0) return CopyError::kNone;
+    if (!out.Write(buffer.data(), static_cast<std::size_t>(n))) return CopyError::kWriting;
+  }
+}
 
 class DirectoryHandle {
  public:
@@ -217,14 +269,11 @@ class PosixFileSystem : public FileSystem {
     }
     PendingFile out(target);
     if (!out.valid()) return Fail(out.error(), CopyError::kWriting, error);
-    std::vector<char> buffer(kCopyBufferSize);
-    for (;;) {
-      ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return Fail(SystemError(errno), CopyError::kReading, error);
-      if (n == 0) break;
-      if (!out.Write(buffer.data(), static_cast<std::size_t>(n)))
-        return Fail(out.error(), CopyError::kWriting, error);
+    KernelCopy kernel = CopyInKernel(in.get(), out);
+    if (kernel == KernelCopy::kFailed) return Fail(out.error(), CopyError::kWriting, error);
+    if (kernel == KernelCopy::kUnsupported) {
+      CopyError copied = CopyThroughBuffer(in.get(), out);
+      if (copied != CopyError::kNone) return Fail(out.error(), copied, error);
     }
     if (!out.Finish()) return Fail(out.error(), CopyError::kWriting, error);
     if (!out.Commit(target)) return Fail(out.error(), CopyError::kReplacing, error);

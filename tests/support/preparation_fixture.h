@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "common/insert_request.h"
 #include "common/languageclass.h"
+#include "common/path.h"
 #include "dialog/preparation/preparation.h"
 #include "fakes/fake_prompt.h"
 #include "fakes/fake_template_store.h"
@@ -19,7 +23,8 @@ inline const char kMessageTexts[] =
     "String004=Cannot copy <[xxx]> into <[yyy]> ([xxx] [yyy]).\r\n"
     "String005=Into <[yyy]> went not <[xxx]> ([yyy]).\r\n"
     "String006=From <[xxx]> on, <[yyy]> is full ([xxx]).\r\n"
-    "String007=Too long: <[xxx]> ([xxx]).\r\n";
+    "String007=Too long: <[xxx]> ([xxx]).\r\n"
+    "String008=Font too long: <[xxx]> ([xxx]).\r\n";
 
 // A language file in a folder of its own, so that it is never among the files that a
 // preparation writes or counts.
@@ -33,3 +38,31 @@ class LanguageFileForTests {
   std::string path_;
   TLanguageClass language_;
 };
+
+// The record as the window's reset leaves it.
+inline TInsertRequest ResetRequest() {
+  TInsertRequest request;
+  std::memset(&request, 0, sizeof request);
+  request.FontSize = 12;
+  request.Leading = 8;
+  request.TextColor = 0x00FFFFFF;
+  request.Interval = 5;
+  return request;
+}
+
+// The reset record after a press that stopped: only Confirmed has changed.
+inline TInsertRequest StoppedRequest() {
+  TInsertRequest request = ResetRequest();
+  request.Confirmed = 1;
+  return request;
+}
+
+inline bool SameRecord(const TInsertRequest& a, const TInsertRequest& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Paths of the fakes, written the Windows way and given the running system's separator.
+inline std::string WithSystemSeparators(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', kPathSeparator);
+  return path;
+}

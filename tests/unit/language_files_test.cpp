@@ -68,6 +68,7 @@ std::vector<Entry> AllEntries() {
   entries.push_back({"Content", "String005", kXxxAndYyy});
   entries.push_back({"Content", "String006", kXxxAndYyy});
   entries.push_back({"Content", "String007", kXxx});
+  entries.push_back({"Content", "String008", kXxx});
   for (const char* key : {"Message", "About", "Language", "Ok", "Cancel"}) {
     entries.push_back({"Common", key});
   }

@@ -11,25 +11,13 @@
 #include "common/ports/file_system.h"
 #include "fakes/fake_file_system.h"
 #include "support/preparation_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 constexpr char kSep = kPathSeparator;
 
-// The record as the window's reset leaves it.
-TInsertRequest ResetRequest() {
-  TInsertRequest request;
-  std::memset(&request, 0, sizeof request);
-  request.FontSize = 12;
-  request.Leading = 8;
-  request.TextColor = 0x00FFFFFF;
-  request.Interval = 5;
-  return request;
-}
-
-bool SameRecord(const TInsertRequest& a, const TInsertRequest& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
+std::string P(const std::string& path) { return WithSystemSeparators(path); }
 
 using Names = std::set<std::string>;
 
@@ -199,6 +187,79 @@ TEST_F(OkHandlerOnDisk, AStoppedPressLeavesConfirmedAndNothingElse) {
   }
 }
 
+// The media player's file is copied by the shared rule, and no template goes with it.
+TEST_F(OkHandlerOnDisk, TheMediaPlayerBringsItsFileAndNothingElse) {
+  const std::string in_folder = folder_ + "talk.wmv";
+  ASSERT_TRUE(SystemFileSystem().WriteWholeFile(in_folder, "the user's talk", nullptr));
+  std::string other_capitals = in_folder;
+#ifdef _WIN32
+  const std::size_t talks = other_capitals.rfind("Talks");
+  other_capitals.replace(talks, 5, "tALKS");
+#endif
+  const struct {
+    const char* what;
+    std::string file;
+    std::string media_path;
+  } cases[] = {
+      {"from elsewhere", Media("clip.wmv"), folder_ + "clip.wmv"},
+      {"already in the folder", in_folder, in_folder},
+      {"in the folder spelled with other capitals", other_capitals, other_capitals},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    FakePrompt prompt;
+    Preparation prep = Prep(prompt);
+    TInsertRequest request = ResetRequest();
+    ASSERT_TRUE(PressOk(MediaPlayerPage{test.file}, prep, request).ok());
+    TInsertRequest expected = ResetRequest();
+    expected.Confirmed = 1;
+    expected.Kind = MediaPlayer;
+    std::strcpy(expected.MediaPath, test.media_path.c_str());
+    EXPECT_TRUE(SameRecord(request, expected)) << request.MediaPath << " " << request.PlayerPath;
+    EXPECT_TRUE(prompt.messages().empty());
+  }
+  EXPECT_EQ(ReadWholeFile(in_folder), "the user's talk");
+  EXPECT_EQ(ReadWholeFile(folder_ + "clip.wmv"), "media clip.wmv");
+  EXPECT_EQ(NamesIn(folder_), (Names{"talk.wmv", "clip.wmv"}));
+}
+
+TEST(OkHandler, TheMediaPlayerTellsEachCopyingFault) {
+  const struct {
+    const char* what;
+    const char* file;
+    const char* locked;   // a read-only file of the same name that stays so
+    const char* failing;  // a target whose write fails
+    std::string message;
+  } cases[] = {
+      {"missing file", "D:\\Media\\gone.wmv", nullptr, nullptr, "No such file."},
+      {"old copy stays read-only", "D:\\Media\\talk.wmv", "C:\\Talks\\talk.wmv", nullptr,
+       "Cannot replace <" + P("C:\\Talks\\talk.wmv") + "> ([xxx])."},
+      {"copy fails", "D:\\Media\\talk.wmv", nullptr, "C:\\Talks\\talk.wmv",
+       "Cannot copy <talk.wmv> into <" + P("C:\\Talks\\") + "> ([xxx] [yyy])."},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    FakeFileSystem files;
+    files.AddFile(P("D:\\Media\\talk.wmv"), "talk");
+    if (test.locked) {
+      files.AddReadOnlyFile(P(test.locked), "old");
+      files.LockFile(P(test.locked));
+    }
+    if (test.failing) files.FailWritesTo(P(test.failing));
+    FakeTemplateStore templates;
+    FakePrompt prompt;
+    LanguageFileForTests language;
+    Preparation prep{files, templates, prompt, language.language(), P("C:\\Talks\\"), 1252,
+                     FolderRule::kTextIgnoringCase};
+    TInsertRequest request = ResetRequest();
+    EXPECT_EQ(PressOk(MediaPlayerPage{P(test.file)}, prep, request).outcome, OkOutcome::kRefused);
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages()[0].caption, "Vantorelle says");
+    EXPECT_EQ(prompt.messages()[0].text, test.message);
+    EXPECT_TRUE(SameRecord(request, StoppedRequest())) << "Kind " << request.Kind;
+  }
+}
+
 #ifndef _WIN32
 // Windows cannot hold a source this long; elsewhere the copy's own path is what does
 // not fit.
@@ -215,12 +276,6 @@ TEST_F(OkHandlerOnDisk, ACopyWhosePathWouldNotFitIsRefusedBeforeAnythingIsWritte
   EXPECT_TRUE(NamesIn(folder_).empty());
 }
 #endif
-
-// Paths of the fakes, written the Windows way and given the running system's separator.
-std::string P(std::string path) {
-  std::replace(path.begin(), path.end(), '\\', kSep);
-  return path;
-}
 
 // Stops after the first write: the user's file is in the folder, the request is not.
 TEST(OkHandler, AStopAfterTheCopyLeavesTheCopyButNotTheRequest) {

@@ -26,7 +26,7 @@ TEST(PreparationMessages, FillEachPlaceholderOnceUnderTheCommonCaption) {
        "Cannot copy <movie.swf> into <C:\\Talks\\> ([xxx] [yyy])."},
       {"folder not created",
        [](Preparation& p) { return TellFolderNotCreated(p, "C:\\Talks\\Images001"); },
-       "Cannot copy <C:\\Talks\\Images001> into <[yyy]> ([xxx] [yyy])."},
+       "Cannot copy <C:\\Talks\\Images001> into <C:\\Talks\\> ([xxx] [yyy])."},
       {"album copy failed",
        [](Preparation& p) { return TellAlbumCopyFailed(p, "a.jpg", "C:\\Talks\\Images001"); },
        "Into <C:\\Talks\\Images001> went not <a.jpg> ([yyy])."},
@@ -34,6 +34,8 @@ TEST(PreparationMessages, FillEachPlaceholderOnceUnderTheCommonCaption) {
        "From <Text001.txt> on, <C:\\Talks\\> is full ([xxx])."},
       {"too long", [](Preparation& p) { return TellTooLong(p, "C:\\Talks\\long.swf"); },
        "Too long: <C:\\Talks\\long.swf> ([xxx])."},
+      {"font name too long", [](Preparation& p) { return TellFontNameTooLong(p, "Long Font"); },
+       "Font too long: <Long Font> ([xxx])."},
   };
   LanguageFileForTests language;
   for (const auto& test : cases) {

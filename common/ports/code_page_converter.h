@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Turns text in the system's ANSI code page into UTF-8, for the files that the player
+// templates read as UTF-8.
+class CodePageConverter {
+ public:
+  virtual ~CodePageConverter() = default;
+  // `text`, bytes in Windows code page `code_page`, as UTF-8. A byte sequence that is
+  // not valid in the code page becomes a replacement mark, never nothing; when the
+  // system does not know the code page, ASCII passes and every other byte becomes "?".
+  virtual std::string ToUtf8(const std::string& text, unsigned code_page) = 0;
+};
+
+// The running system's converter: Windows' own code-page tables, iconv elsewhere.
+CodePageConverter& SystemCodePageConverter();

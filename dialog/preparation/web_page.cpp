@@ -1,0 +1,74 @@
+#include "dialog/preparation/web_page.h"
+
+#include "common/ascii.h"
+#include "dialog/preparation/generated_file.h"
+#include "dialog/preparation/numbered_names.h"
+#include "dialog/preparation/request_fields.h"
+#include "dialog/preparation/template_extraction.h"
+
+namespace {
+
+bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() &&
+         EqualsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
+}
+
+}  // namespace
+
+WebAddress DecideWebAddress(const std::string& typed) {
+  // Shorter than 8 is at most a bare scheme ("http://" alone), which names no site.
+  if (typed.size() < 8) return {"http://" + typed, true};
+  if (StartsWithIgnoringCase(typed, "file://")) return {typed, false};
+  if (StartsWithIgnoringCase(typed, "http://") || StartsWithIgnoringCase(typed, "https://"))
+    return {typed, true};
+  return {"http://" + typed, true};
+}
+
+std::string EscapeForAttribute(const std::string& text) {
+  // Every byte looked at is below 0x40, which is never the second byte of a
+  // double-byte character, so the text can be walked byte by byte.
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '"': escaped += "&quot;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '\r': escaped += "&#13;"; break;
+      case '\n': escaped += "&#10;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string ForwardingPage(const std::string& address) {
+  return "<html>\r\n"
+         "<head>\r\n"
+         "<meta http-equiv=\"refresh\" content=\"0.1;url=" + EscapeForAttribute(address) + "\">\r\n"
+         "<title>\r\n"
+         "</title>\r\n"
+         "</head>\r\n"
+         "<body>\r\n"
+         "</body>\r\n"
+         "</html>\r\n";
+}
+
+OkResult Prepare(const WebPagePage& page, Preparation& prep, TInsertRequest& staged) {
+  const WebAddress web = DecideWebAddress(page.url);
+  std::string media_path = web.address;
+  TemplateExtraction player;
+  OkResult result = Prepared();
+  if (web.needs_page) result = ChooseNumberedName(prep, kWebPages, &media_path);
+  if (result.ok()) result = PlanTemplate(prep, kBrowserTemplate, &player);
+  if (result.ok()) result = RequireFits(prep, media_path, kPathFieldSize);
+  if (result.ok()) result = RequireFits(prep, player.path, kPathFieldSize);
+  if (result.ok() && web.needs_page)
+    result = WriteGeneratedFile(prep, prep.folder + media_path, ForwardingPage(web.address));
+  if (result.ok()) result = ExtractTemplate(prep, player);
+  if (!result.ok()) return result;
+  staged.Kind = WebPage;
+  SetField(staged.MediaPath, media_path);
+  SetField(staged.PlayerPath, player.path);
+  return Prepared();
+}

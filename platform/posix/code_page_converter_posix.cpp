@@ -1,0 +1,19 @@
+#include "common/ports/code_page_converter.h"
+
+#include "platform/posix/locale_posix.h"
+
+namespace {
+
+class PosixCodePageConverter : public CodePageConverter {
+ public:
+  std::string ToUtf8(const std::string& text, unsigned code_page) override {
+    return ConvertToCodeset(text, code_page, "UTF-8");
+  }
+};
+
+}  // namespace
+
+CodePageConverter& SystemCodePageConverter() {
+  static PosixCodePageConverter converter;
+  return converter;
+}

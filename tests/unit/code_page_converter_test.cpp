@@ -1,0 +1,40 @@
+#include "common/ports/code_page_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The system's own tables: Windows (or Wine) in the Windows build, iconv natively.
+TEST(CodePageConverter, TurnsTheAnsiCodePagesIntoUtf8) {
+  const struct {
+    const char* what;
+    unsigned code_page;
+    std::string ansi;
+    std::string utf8;
+  } cases[] = {
+      {"ASCII", 1252, "Hello\r\n", "Hello\r\n"},
+      {"Western European", 1252, "caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},
+      {"Simplified Chinese", 936, "\xC4\xE3\xBA\xC3!", "\xE4\xBD\xA0\xE5\xA5\xBD!"},
+      {"Traditional Chinese", 950, "\xA7\x41\xA6\x6E", "\xE4\xBD\xA0\xE5\xA5\xBD"},
+      {"Japanese, a backslash as second byte", 932, "\x95\x5C", "\xE8\xA1\xA8"},
+      {"UTF-8", 65001, "\xE4\xBD\xA0", "\xE4\xBD\xA0"},
+      {"empty", 1252, "", ""},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(SystemCodePageConverter().ToUtf8(test.ansi, test.code_page), test.utf8)
+        << test.what;
+  }
+}
+
+TEST(CodePageConverter, MarksWhatDoesNotConvertInsteadOfDroppingIt) {
+  // A lead byte with no second byte, between two letters.
+  const std::string utf8 = SystemCodePageConverter().ToUtf8("a\x81", 936);
+  ASSERT_GE(utf8.size(), 2u) << utf8;
+  EXPECT_EQ(utf8[0], 'a');
+  // A code page the system does not know keeps ASCII and marks the rest.
+  EXPECT_EQ(SystemCodePageConverter().ToUtf8("ab\xE9", 4), "ab?");
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "dialog/preparation/scrolling_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "common/ports/file_system.h"
+#include "dialog/preparation/ok_handler.h"
+#include "fakes/fake_code_page_converter.h"
+#include "fakes/fake_file_system.h"
+#include "support/preparation_fixture.h"
+
+namespace {
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+// The page at its reset with `text` typed into the memo.
+ScrollingTextPage Memo(const std::string& text) {
+  ScrollingTextPage page;
+  page.text = text;
+  return page;
+}
+
+TEST(ScrollingText, TheColourBoxValueBecomesRedGreenBlue) {
+  const struct {
+    const char* colour;
+    uint32_t color_box;
+    uint32_t text_color;
+  } cases[] = {
+      {"pure red", 0x000000FF, 0x00FF0000},
+      {"pure blue", 0x00FF0000, 0x000000FF},
+      {"green", 0x00008000, 0x00008000},
+      {"white", 0x00FFFFFF, 0x00FFFFFF},
+      {"cream", 0x00F0FBFF, 0x00FFFBF0},
+      {"a marker in the top byte is dropped", 0x02563412, 0x00123456},
+      // Its index, not the colour the system shows for it.
+      {"the system colour of index 5", 0xFF000005, 0x00050000},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(TemplateTextColor(test.color_box), test.text_color) << test.colour;
+}
+
+// The text file on disk, converted by the running system's own code-page tables.
+TEST(ScrollingText, WritesTheMemoAsUtf8WithItsMarkAndALineBreak) {
+  const struct {
+    const char* what;
+    unsigned code_page;
+    std::string memo;
+    std::string file;
+  } cases[] = {
+      {"Hello", 1252, "Hello", kBom + "Hello\r\n"},
+      {"a trailing line break", 1252, "one\r\ntwo\r\n", kBom + "one\r\ntwo\r\n\r\n"},
+      {"an empty memo", 1252, "", kBom + "\r\n"},
+      {"Western European", 1252, "caf\xE9 \x80", kBom + "caf\xC3\xA9 \xE2\x82\xAC\r\n"},
+      {"Simplified Chinese", 936, "\xC4\xE3\xBA\xC3", kBom + "\xE4\xBD\xA0\xE5\xA5\xBD\r\n"},
+      {"Traditional Chinese", 950, "\xA7\x41\xA6\x6E", kBom + "\xE4\xBD\xA0\xE5\xA5\xBD\r\n"},
+      {"UTF-8 stays as it is", 65001, "\xE4\xBD\xA0", kBom + "\xE4\xBD\xA0\r\n"},
+  };
+  LanguageFileForTests language;
+  FakeTemplateStore templates;
+  templates.Add("Scrolling", "scrolling player");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    TempDir folder;
+    FakePrompt prompt;
+    Preparation prep{SystemFileSystem(), templates, prompt, language.language(), folder.path(),
+                     test.code_page};
+    TInsertRequest request = ResetRequest();
+    ASSERT_TRUE(PressOk(Memo(test.memo), prep, request).ok());
+    EXPECT_EQ(ReadWholeFile(folder.path() + "Text001.txt"), test.file);
+  }
+  EXPECT_EQ(ScrollingTextFileText("Hello").size() + kBom.size(), 10u);
+}
+
+TEST(ScrollingText, FillsTheRequestWithTheBareNameAndTheTextSettings) {
+  TempDir folder;
+  LanguageFileForTests language;
+  FakeTemplateStore templates;
+  templates.Add("SCROLLING", "scrolling player");
+  FakePrompt prompt;
+  Preparation prep{SystemFileSystem(), templates, prompt, language.language(), folder.path()};
+  const ScrollingTextPage page{"Hello", "Times New Roman", true, false, 30, 1, 0x000000FF};
+  TInsertRequest request = ResetRequest();
+  ASSERT_TRUE(PressOk(page, prep, request).ok());
+
+  TInsertRequest expected = ResetRequest();
+  expected.Confirmed = 1;
+  expected.Kind = ScrollingText;
+  std::strcpy(expected.MediaPath, "Text001.txt");
+  std::strcpy(expected.PlayerPath, (folder.path() + "Scrolling.swf").c_str());
+  std::strcpy(expected.FontName, "Times New Roman");
+  expected.Bold = 1;
+  expected.FontSize = 30;
+  expected.Leading = 1;
+  expected.TextColor = 0x00FF0000;
+  EXPECT_TRUE(SameRecord(request, expected))
+      << request.MediaPath << " " << request.PlayerPath << " " << request.FontName;
+  EXPECT_EQ(ReadWholeFile(folder.path() + "Scrolling.swf"), "scrolling player");
+  EXPECT_TRUE(prompt.messages().empty());
+}
+
+// Every text gets a file of its own; the template already there serves them all.
+TEST(ScrollingText, EachPressTakesTheNextFreeNumberAndKeepsTheTemplate) {
+  TempDir folder;
+  folder.WriteFile("Text001.txt", "another object's text");
+  folder.WriteFile("Scrolling.swf", "not the template, kept");
+  LanguageFileForTests language;
+  FakeTemplateStore templates;
+  templates.Add("Scrolling", "scrolling player");
+  FakePrompt prompt;
+  Preparation prep{SystemFileSystem(), templates, prompt, language.language(), folder.path()};
+  const char* expected_names[] = {"Text002.txt", "Text003.txt"};
+  for (const char* expected : expected_names) {
+    TInsertRequest request = ResetRequest();
+    ASSERT_TRUE(PressOk(Memo(expected), prep, request).ok());
+    EXPECT_STREQ(request.MediaPath, expected);
+    EXPECT_EQ(ReadWholeFile(folder.path() + expected), kBom + expected + "\r\n");
+  }
+  EXPECT_EQ(ReadWholeFile(folder.path() + "Text001.txt"), "another object's text");
+  EXPECT_EQ(ReadWholeFile(folder.path() + "Scrolling.swf"), "not the template, kept");
+}
+
+TEST(ScrollingText, ConvertsFromThePresentationsCodePage) {
+  FakeFileSystem files;
+  FakeCodePageConverter converter;
+  LanguageFileForTests language;
+  FakeTemplateStore templates;
+  templates.Add("Scrolling", "player");
+  FakePrompt prompt;
+  Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\", 936,
+                   FolderRule::kTextIgnoringCase, converter};
+  TInsertRequest request = ResetRequest();
+  ASSERT_TRUE(PressOk(Memo("\xE9"), prep, request).ok());
+  EXPECT_EQ(converter.code_pages(), std::vector<unsigned>{936});
+  EXPECT_EQ(files.Contents("C:\\Talks\\Text001.txt"), kBom + "\xC3\xA9\r\n");
+}
+
+// The font box holds the system's face names, which are short; a longer name from
+// elsewhere must not run past the record's field.
+TEST(ScrollingText, AFontNameLongerThanItsFieldIsRefusedBeforeAnythingIsWritten) {
+  const struct {
+    std::size_t length;
+    bool accepted;
+  } cases[] = {{63, true}, {64, false}};
+  LanguageFileForTests language;
+  FakeTemplateStore templates;
+  templates.Add("Scrolling", "player");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.length);
+    FakeFileSystem files;
+    FakePrompt prompt;
+    Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\"};
+    const std::string font(test.length, 'f');
+    TInsertRequest request = ResetRequest();
+    ScrollingTextPage page;
+    page.text = "Hello";
+    page.font = font;
+    const OkResult result = PressOk(page, prep, request);
+    if (test.accepted) {
+      ASSERT_TRUE(result.ok());
+      EXPECT_EQ(std::string(request.FontName), font);
+      continue;
+    }
+    EXPECT_EQ(result.outcome, OkOutcome::kRefused);
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages()[0].text, "Font too long: <" + font + "> ([xxx]).");
+    EXPECT_TRUE(SameRecord(request, StoppedRequest()));
+    EXPECT_EQ(files.file_count(), 0u);
+  }
+}
+
+TEST(ScrollingText, AFileThatCannotBeWrittenIsAnErrorAndNoMessage) {
+  const struct {
+    const char* what;
+    const char* failing;
+  } cases[] = {
+      {"text file", "C:\\Talks\\Text001.txt"},
+      {"template", "C:\\Talks\\Scrolling.swf"},
+  };
+  LanguageFileForTests language;
+  FakeTemplateStore templates;
+  templates.Add("Scrolling", "player");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    FakeFileSystem files;
+    files.FailWritesTo(test.failing);
+    FakePrompt prompt;
+    Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\"};
+    TInsertRequest request = ResetRequest();
+    const OkResult result = PressOk(Memo("Hello"), prep, request);
+    EXPECT_EQ(result.outcome, OkOutcome::kFailed);
+    EXPECT_NE(result.error.find(test.failing), std::string::npos) << result.error;
+    EXPECT_TRUE(prompt.messages().empty());
+    EXPECT_TRUE(SameRecord(request, StoppedRequest())) << "Kind " << request.Kind;
+  }
+}
+
+TEST(ScrollingText, WithoutItsTemplateNothingIsWritten) {
+  FakeFileSystem files;
+  LanguageFileForTests language;
+  FakeTemplateStore templates;
+  FakePrompt prompt;
+  Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\"};
+  TInsertRequest request = ResetRequest();
+  EXPECT_EQ(PressOk(Memo("Hello"), prep, request).outcome, OkOutcome::kFailed);
+  EXPECT_EQ(files.file_count(), 0u);
+  EXPECT_TRUE(SameRecord(request, StoppedRequest()));
+}
+
+}  // namespace
