@@ -34,7 +34,9 @@ std::string FlashFolderPath(const std::string& windows_folder, const char* syste
          kPathSeparator + "Flash";
 }
 
-bool BeginsWithFlash(const std::string& name) { return StartsWithIgnoringAsciiCase(name, "Flash"); }
+bool BeginsWithFlash(const std::string& name) {
+  return StartsWithIgnoringAsciiCase(name, "Flash");
+}
 
 std::optional<std::string> FirstFlashFileIn(FileSystem& file_system, const std::string& folder,
                                             const char* pattern) {

@@ -6,20 +6,12 @@
 #include "dialog/preparation/request_fields.h"
 #include "dialog/preparation/template_extraction.h"
 
-namespace {
-
-bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-  return text.size() >= prefix.size() &&
-         EqualsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
-}
-
-}  // namespace
-
 WebAddress DecideWebAddress(const std::string& typed) {
   // Shorter than 8 is at most a bare scheme ("http://" alone), which names no site.
   if (typed.size() < 8) return {"http://" + typed, true};
-  if (StartsWithIgnoringCase(typed, "file://")) return {typed, false};
-  if (StartsWithIgnoringCase(typed, "http://") || StartsWithIgnoringCase(typed, "https://"))
+  if (StartsWithIgnoringAsciiCase(typed, "file://")) return {typed, false};
+  if (StartsWithIgnoringAsciiCase(typed, "http://") ||
+      StartsWithIgnoringAsciiCase(typed, "https://"))
     return {typed, true};
   return {"http://" + typed, true};
 }
