@@ -26,6 +26,13 @@ FakeDispatch& FakeDispatch::OnCall(const std::string& name, Member member) {
 }
 
 HRESULT FakeDispatch::QueryInterface(REFIID iid, void** out) {
+  for (auto& part : parts_) {
+    if (iid == part.first) {
+      part.second->AddRef();
+      *out = part.second;
+      return S_OK;
+    }
+  }
   bool accepted = iid == IID_IUnknown || iid == IID_IDispatch;
   for (const IID& extra : accepted_) accepted = accepted || iid == extra;
   if (!accepted) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addin/win32/com/variant.h"
@@ -34,6 +35,14 @@ class FakeDispatch : public IDispatch {
     return *this;
   }
 
+  // Answers QueryInterface for `iid` with another object of the test's (one that this
+  // object holds a reference to), as a COM object may hand out a separate part of itself.
+  FakeDispatch& Expose(const IID& iid, IUnknown* part) {
+    part->AddRef();
+    parts_.push_back({iid, part});
+    return *this;
+  }
+
   // "Get Name", "Put Name", "Call Name", in the order they came.
   const std::vector<std::string>& calls() const { return calls_; }
 
@@ -48,7 +57,9 @@ class FakeDispatch : public IDispatch {
                                    VARIANT* result, EXCEPINFO*, UINT*) override;
 
  private:
-  virtual ~FakeDispatch() = default;
+  virtual ~FakeDispatch() {
+    for (auto& part : parts_) part.second->Release();
+  }
 
   struct Entry {
     std::string name;
@@ -62,4 +73,5 @@ class FakeDispatch : public IDispatch {
   std::vector<Entry> entries_;  // DISPID = index + 1
   std::vector<std::string> calls_;
   std::vector<IID> accepted_;
+  std::vector<std::pair<IID, IUnknown*>> parts_;
 };

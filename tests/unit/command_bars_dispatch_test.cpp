@@ -1,0 +1,290 @@
+#include "addin/win32/command_bars_dispatch.h"
+
+#include <gtest/gtest.h>
+#include <ocidl.h>
+
+#include <string>
+#include <vector>
+
+#include "addin/win32/com/com_ptr.h"
+#include "common/ports/error_text.h"
+#include "fakes/fake_debugger.h"
+#include "fakes/fake_prompt.h"
+#include "support/fake_dispatch.h"
+
+namespace {
+
+using namespace office;
+
+ComPtr<IDispatch> Own(FakeDispatch* object) {
+  ComPtr<IDispatch> owned;
+  owned.attach(object);
+  return owned;
+}
+
+FakeDispatch::Member Returning(Variant value) {
+  return [value](const std::vector<Variant>&, Variant* result) {
+    *result = value;
+    return S_OK;
+  };
+}
+
+// The Click connection of a button: remembers the sink it was given.
+class FakeButtonEvents : public IConnectionPointContainer, public IConnectionPoint {
+ public:
+  IUnknown* sink = nullptr;
+  ULONG refs = 1;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IConnectionPointContainer || iid == IID_IUnknown)
+      *out = static_cast<IConnectionPointContainer*>(this);
+    else if (iid == IID_IConnectionPoint)
+      *out = static_cast<IConnectionPoint*>(this);
+    else
+      return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs; }
+  ULONG STDMETHODCALLTYPE Release() override { return --refs; }
+  HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints**) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID iid, IConnectionPoint** point) override {
+    if (iid != kDiidCommandBarButtonEvents) return E_INVALIDARG;
+    *point = this;
+    AddRef();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetConnectionInterface(IID*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetConnectionPointContainer(IConnectionPointContainer**) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Advise(IUnknown* new_sink, DWORD* cookie) override {
+    sink = new_sink;
+    *cookie = 7;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Unadvise(DWORD cookie) override {
+    if (cookie != 7) return E_INVALIDARG;
+    sink = nullptr;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections**) override { return E_NOTIMPL; }
+};
+
+// Office's command bars: "Standard" and the menu bar, whose fourth menu takes new items.
+class CommandBarsDispatchTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    FakeDispatch* button = new FakeDispatch;
+    button_ = button;
+    for (const char* property : {"Caption", "TooltipText", "Tag", "Visible", "Enabled", "Style"})
+      button->OnPut(property, [this, property](const Variant& value) {
+        std::string text;
+        value.ToAnsi(&text);
+        set_.push_back(std::string(property) + "=" + text);
+        return S_OK;
+      });
+    button->OnCall("PasteFace", [this](const std::vector<Variant>&, Variant*) {
+      set_.push_back("PasteFace");
+      return S_OK;
+    });
+    button->Expose(IID_IConnectionPointContainer, static_cast<IConnectionPointContainer*>(&events_));
+    ComPtr<IDispatch> owned_button = Own(button);
+
+    FakeDispatch* items = new FakeDispatch;
+    items->OnCall("Add", [this, owned_button](const std::vector<Variant>& args, Variant* result) {
+      add_args_ = args;
+      *result = Variant(owned_button.get());
+      return Fail("Add");
+    });
+    ComPtr<IDispatch> owned_items = Own(items);
+    FakeDispatch* popup = new FakeDispatch;
+    popup->OnGet("Control", Returning(Variant(popup)))
+        .OnGet("Controls", [this, owned_items](const std::vector<Variant>&, Variant* result) {
+          *result = Variant(owned_items.get());
+          return Fail("Controls");
+        });
+    ComPtr<IDispatch> owned_popup = Own(popup);
+
+    FakeDispatch* menus = new FakeDispatch;
+    menus->OnGet("Item", [this, owned_popup](const std::vector<Variant>& args, Variant* result) {
+      int32_t position = 0;
+      if (args.size() != 1 || !args[0].ToInt32(&position) || position != 4) return E_INVALIDARG;
+      *result = Variant(owned_popup.get());
+      return Fail("Item");
+    });
+    ComPtr<IDispatch> owned_menus = Own(menus);
+
+    auto bar = [this](const char* name, ComPtr<IDispatch> controls) {
+      FakeDispatch* b = new FakeDispatch;
+      std::string bar_name = name;
+      b->OnGet("Name", [this, bar_name](const std::vector<Variant>&, Variant* result) {
+           *result = Variant(bar_name);
+           return Fail("Name");
+         })
+          .OnGet("Controls", [this, controls](const std::vector<Variant>&, Variant* result) {
+            *result = Variant(controls.get());
+            return Fail("Controls");
+          });
+      return Own(b);
+    };
+    ComPtr<IDispatch> standard = bar("Standard", owned_items);
+    ComPtr<IDispatch> menu_bar = bar("Menu Bar", owned_menus);
+
+    FakeDispatch* bars = new FakeDispatch;
+    bars->OnGet("Count", [this](const std::vector<Variant>&, Variant* result) {
+           *result = Variant(int32_t{2});
+           return Fail("Count");
+         })
+        .OnGet("Item",
+               [standard, menu_bar](const std::vector<Variant>& args, Variant* result) {
+                 int32_t index = 0;
+                 if (args.size() != 1 || !args[0].ToInt32(&index)) return E_INVALIDARG;
+                 if (index == 1) *result = Variant(menu_bar.get());
+                 else if (index == 2) *result = Variant(standard.get());
+                 else return E_INVALIDARG;
+                 return S_OK;
+               })
+        .OnGet("ActiveMenuBar", Returning(Variant(menu_bar.get())));
+    ComPtr<IDispatch> owned_bars = Own(bars);
+    FakeDispatch* application = new FakeDispatch;
+    application->OnGet("CommandBars", Returning(Variant(owned_bars.get())));
+    application_ = Own(application);
+  }
+  void TearDown() override {
+    application_.reset();
+    CoUninitialize();
+  }
+
+  HRESULT Fail(const std::string& member) { return member == failing_ ? E_FAIL : S_OK; }
+
+  std::unique_ptr<CommandBars> Bars() {
+    std::unique_ptr<CommandBars> bars;
+    EXPECT_EQ(DispatchCommandBars(application_.get(), checker_, &bars), kOk);
+    return bars;
+  }
+
+  FakeButtonEvents events_;
+  ComPtr<IDispatch> application_;
+  FakeDispatch* button_ = nullptr;
+  std::vector<Variant> add_args_;
+  std::vector<std::string> set_;
+  std::string failing_;
+  FakePrompt prompt_;
+  FakeDebugger debugger_;
+  GuardedCallChecker checker_{prompt_, SystemErrorText(), debugger_};
+};
+
+}  // namespace
+
+TEST_F(CommandBarsDispatchTest, FindsTheStandardBarAndAddsATemporaryButtonAtItsEnd) {
+  std::unique_ptr<CommandBars> bars = Bars();
+  ASSERT_NE(bars, nullptr);
+  int32_t count = 0;
+  ASSERT_EQ(bars->Count(&count), kOk);
+  ASSERT_EQ(count, 2);
+  std::unique_ptr<CommandBar> bar;
+  std::string name;
+  ASSERT_EQ(bars->Item(2, &bar), kOk);
+  ASSERT_EQ(bar->Name(&name), kOk);
+  EXPECT_EQ(name, "Standard");
+
+  std::unique_ptr<CommandBarControls> controls;
+  std::unique_ptr<CommandBarControl> button;
+  ASSERT_EQ(bar->GetControls(&controls), kOk);
+  ASSERT_EQ(controls->Add(kButtonControlType, true, &button), kOk);
+  ASSERT_NE(button, nullptr);
+  ASSERT_EQ(add_args_.size(), 5u) << "Type, Id, Parameter, Before, Temporary";
+  int32_t type = 0;
+  EXPECT_TRUE(add_args_[0].ToInt32(&type) && type == 1);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(add_args_[i].type(), VT_ERROR) << i;
+    EXPECT_EQ(add_args_[i].get().scode, DISP_E_PARAMNOTFOUND) << i << " is left out";
+  }
+  bool temporary = false;
+  EXPECT_TRUE(add_args_[4].ToBool(&temporary) && temporary);
+
+  EXPECT_EQ(button->SetCaption("Vantorelle"), kOk);
+  EXPECT_EQ(button->SetTooltipText("Insert Flash, Player or Explorer"), kOk);
+  EXPECT_EQ(button->SetStyle(kIconAndCaptionStyle), kOk);
+  EXPECT_EQ(button->PasteFace(), kOk);
+  EXPECT_EQ(set_, (std::vector<std::string>{"Caption=Vantorelle",
+                                            "TooltipText=Insert Flash, Player or Explorer",
+                                            "Style=3", "PasteFace"}));
+  EXPECT_TRUE(prompt_.questions().empty());
+}
+
+TEST_F(CommandBarsDispatchTest, ReachesTheItemsOfTheFourthMenu) {
+  std::unique_ptr<CommandBar> menu_bar;
+  std::unique_ptr<CommandBarControls> menus, items;
+  std::unique_ptr<CommandBarControl> menu, popup;
+  ASSERT_EQ(Bars()->ActiveMenuBar(&menu_bar), kOk);
+  ASSERT_EQ(menu_bar->GetControls(&menus), kOk);
+  ASSERT_EQ(menus->Item(4, &menu), kOk);
+  ASSERT_EQ(menu->GetControl(&popup), kOk);
+  ASSERT_EQ(popup->GetControls(&items), kOk);
+  std::unique_ptr<CommandBarControl> item;
+  EXPECT_EQ(items->Add(kButtonControlType, true, &item), kOk);
+  EXPECT_NE(item, nullptr);
+}
+
+TEST_F(CommandBarsDispatchTest, TheGuardedCallsReportTheirOwnCallText) {
+  const struct {
+    const char* member;
+    const char* call_text;
+  } cases[] = {
+      {"Count", "this->get_Count((int*)&pcToolbars)"},
+      {"Name", "this->get_Name((BSTR*)&pbstrName)"},
+      {"Controls", "this->get_Controls(&ppcbcs)"},
+      {"Add", "this->Add(Type, Id, Parameter, Before, Temporary, "
+              "(Office_tlb::CommandBarControl**)&ppcbc)"},
+      {"Item", "this->get_Item(Index, (Office_tlb::CommandBarControl**)&ppcbc)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member);
+    failing_ = c.member;
+    FakePrompt prompt;
+    for (int i = 0; i < 3; ++i) prompt.QueueAnswer(PromptAnswer::kNo);
+    GuardedCallChecker checker(prompt, SystemErrorText(), debugger_);
+    std::unique_ptr<CommandBars> bars;
+    ASSERT_EQ(DispatchCommandBars(application_.get(), checker, &bars), kOk);
+    int32_t count = 0;
+    std::string name;
+    std::unique_ptr<CommandBar> bar, menu_bar;
+    std::unique_ptr<CommandBarControls> controls, menus;
+    std::unique_ptr<CommandBarControl> added, menu;
+    bars->Count(&count);
+    bars->Item(2, &bar);
+    bar->Name(&name);
+    if (SUCCEEDED(bar->GetControls(&controls))) controls->Add(kButtonControlType, true, &added);
+    bars->ActiveMenuBar(&menu_bar);
+    if (SUCCEEDED(menu_bar->GetControls(&menus))) menus->Item(4, &menu);
+    ASSERT_FALSE(prompt.questions().empty());
+    for (const FakePrompt::Message& question : prompt.questions()) {
+      const std::string start = std::string("'") + c.call_text + "': ";
+      EXPECT_EQ(question.text.compare(0, start.size(), start), 0) << question.text;
+      EXPECT_NE(question.text.find(" @ command_bars_dispatch.cpp/"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(CommandBarsDispatchTest, ConnectsAndDisconnectsTheButtonsClick) {
+  std::unique_ptr<CommandBar> bar;
+  std::unique_ptr<CommandBarControls> controls;
+  std::unique_ptr<CommandBarControl> button;
+  std::unique_ptr<CommandBars> bars = Bars();
+  ASSERT_EQ(bars->Item(2, &bar), kOk);
+  ASSERT_EQ(bar->GetControls(&controls), kOk);
+  ASSERT_EQ(controls->Add(kButtonControlType, true, &button), kOk);
+
+  FakeDispatch* sink = new FakeDispatch;
+  ComPtr<IDispatch> owned_sink = Own(sink);
+  DWORD cookie = 0;
+  ASSERT_EQ(AdviseButtonEvents(*button, owned_sink.get(), &cookie), S_OK);
+  EXPECT_EQ(events_.sink, owned_sink.get());
+  EXPECT_EQ(UnadviseButtonEvents(*button, cookie), S_OK);
+  EXPECT_EQ(events_.sink, nullptr);
+}
