@@ -1,12 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "common/insert_request.h"
 #include "common/languageclass.h"
 #include "common/path.h"
+#include "common/ports/file_system.h"
 #include "dialog/preparation/preparation.h"
 #include "fakes/fake_prompt.h"
 #include "fakes/fake_template_store.h"
@@ -65,4 +69,18 @@ inline bool SameRecord(const TInsertRequest& a, const TInsertRequest& b) {
 inline std::string WithSystemSeparators(std::string path) {
   std::replace(path.begin(), path.end(), '\\', kPathSeparator);
   return path;
+}
+
+// The names in a folder on disk.
+inline std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const DirectoryEntry& entry : SystemFileSystem().ListDirectory(folder, "*"))
+    names.insert(entry.name);
+  return names;
+}
+
+// The text of the one message shown; a test fails when there was not exactly one.
+inline std::string OnlyMessage(const FakePrompt& prompt) {
+  EXPECT_EQ(prompt.messages().size(), 1u);
+  return prompt.messages().empty() ? "" : prompt.messages()[0].text;
 }

@@ -22,13 +22,6 @@ std::string P(const std::string& path) { return WithSystemSeparators(path); }
 
 using Names = std::set<std::string>;
 
-Names NamesIn(const std::string& folder) {
-  Names names;
-  for (const DirectoryEntry& entry : SystemFileSystem().ListDirectory(folder, "*"))
-    names.insert(entry.name);
-  return names;
-}
-
 TEST(Album, APictureTakesItsPlaceInTheListAndItsOwnExtension) {
   const struct {
     std::string path;
@@ -205,10 +198,7 @@ class AlbumFaults : public ::testing::Test {
     page.music = P("D:\\Music\\song.mp3");
     return page;
   }
-  std::string OnlyMessage() {
-    EXPECT_EQ(prompt_.messages().size(), 1u);
-    return prompt_.messages().empty() ? "" : prompt_.messages()[0].text;
-  }
+  std::string OnlyMessage() { return ::OnlyMessage(prompt_); }
 
   FakeFileSystem files_;
   LanguageFileForTests language_;

@@ -154,10 +154,7 @@ class MediaCopyFaults : public ::testing::Test {
     if (result.ok()) result = BringIntoFolder(prep_, *plan);
     return result;
   }
-  std::string OnlyMessage() {
-    EXPECT_EQ(prompt_.messages().size(), 1u);
-    return prompt_.messages().empty() ? "" : prompt_.messages()[0].text;
-  }
+  std::string OnlyMessage() { return ::OnlyMessage(prompt_); }
 
   FakeFileSystem files_;
   LanguageFileForTests language_;

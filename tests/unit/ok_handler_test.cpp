@@ -21,13 +21,6 @@ std::string P(const std::string& path) { return WithSystemSeparators(path); }
 
 using Names = std::set<std::string>;
 
-Names NamesIn(const std::string& folder) {
-  Names names;
-  for (const DirectoryEntry& entry : SystemFileSystem().ListDirectory(folder, "*"))
-    names.insert(entry.name);
-  return names;
-}
-
 // A presentation folder on disk, a folder of the user's media beside it, and every
 // template the four kinds may ask for.
 class OkHandlerOnDisk : public ::testing::Test {
