@@ -8,7 +8,7 @@
 #include "addin/slide_insertion.h"
 #include "common/insert_request.h"
 #include "common/language_choice.h"
-#include "common/languageclass.h"
+#include "common/language_reader.h"
 #include "common/path.h"
 
 namespace {
@@ -77,7 +77,7 @@ CommandOutcome OutcomeOf(InsertionOutcome outcome) {
 }
 
 CommandOutcome RunCommand(office::Application& application, InsertCommandContext& context) {
-  const TLanguageClass language(LanguageFilePath(
+  const LanguageReader language(LanguageFilePath(
       context.file_system, ChooseLanguageFile(context.registry, context.locale)));
 
   std::unique_ptr<office::Presentation> presentation;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "addin/swfinf.h"
+#include "addin/swf_header.h"
 #include "common/ascii.h"
 #include "common/path.h"
 #include "common/placeholders.h"
@@ -48,9 +48,9 @@ struct HeaderFailure {
   std::string error;
 };
 
-bool ReadHeader(FileSystem& file_system, const std::string& path, TSwfInfo* info,
+bool ReadHeader(FileSystem& file_system, const std::string& path, SwfHeader* info,
                 HeaderFailure* failure) {
-  if (ReadSwfInfo(file_system, path, info, &failure->error)) return true;
+  if (ReadSwfHeader(file_system, path, info, &failure->error)) return true;
   failure->failed = true;
   failure->path = path;
   return false;
@@ -75,7 +75,7 @@ void StartPlan(InsertionPlan* plan, RandomSource& random, const char* class_name
   plan->creation.class_name = class_name;
 }
 
-void SizeFromHeader(InsertionPlan* plan, const TSwfInfo& header) {
+void SizeFromHeader(InsertionPlan* plan, const SwfHeader& header) {
   plan->creation.width = static_cast<float>(header.Width);
   plan->creation.height = static_cast<float>(header.Height);
   plan->resize = true;
@@ -114,8 +114,8 @@ PlanResult PlanFlashMovie(const TInsertRequest& request, FileSystem& file_system
   const std::string media = FieldText(request.MediaPath);
   const std::string player = FieldText(request.PlayerPath);
   HeaderFailure failure;
-  TSwfInfo movie;
-  TSwfInfo shown;
+  SwfHeader movie;
+  SwfHeader shown;
   if (ReadHeader(file_system, media, &movie, &failure) &&
       movie.Version > kFlashVersionPlayedDirectly)
     ReadHeader(file_system, player, &shown, &failure);
@@ -142,7 +142,7 @@ PlanResult PlanPlayerMovie(const TInsertRequest& request, FileSystem& file_syste
                            InsertionPlan plan) {
   const std::string player = FieldText(request.PlayerPath);
   HeaderFailure failure;
-  TSwfInfo header;
+  SwfHeader header;
   if (!ReadHeader(file_system, player, &header, &failure))
     return {PlanStatus::kUnreadableMovie, InsertionPlan(), failure.path, failure.error};
 
@@ -333,7 +333,7 @@ InsertionOutcome InsertSlideObject(const TInsertRequest& request, office::Shapes
   PlanResult planned = PlanInsertion(request, context.file_system, context.random);
   if (planned.status == PlanStatus::kNothingToInsert) return InsertionOutcome::kNothingToInsert;
   if (planned.status == PlanStatus::kUnreadableMovie) {
-    Tell(context, FillXxx(context.language.GetText(kAddInSection, kUnreadableMovieKey),
+    Tell(context, FillPlaceholders(context.language.GetText(kAddInSection, kUnreadableMovieKey),
                           planned.unreadable_path));
     return InsertionOutcome::kUnreadableMovie;
   }

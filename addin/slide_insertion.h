@@ -6,7 +6,7 @@
 
 #include "addin/office/office_model.h"
 #include "common/insert_request.h"
-#include "common/languageclass.h"
+#include "common/language_reader.h"
 #include "common/ports/file_remover.h"
 #include "common/ports/file_system.h"
 #include "common/ports/prompt.h"
@@ -88,7 +88,7 @@ struct SlideInsertionContext {
   FileRemover& file_remover;
   RandomSource& random;
   Prompt& prompt;
-  const TLanguageClass& language;
+  const LanguageReader& language;
 };
 
 // Places the object of a confirmed request on the slide whose shapes are `shapes`. A

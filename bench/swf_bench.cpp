@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "addin/swfinf.h"
+#include "addin/swf_header.h"
 #include "common/ports/file_system.h"
 #include "support/temp_dir.h"
 
@@ -154,12 +154,12 @@ long WriteCompressedMovie(const std::string& path, std::size_t body_size) {
 // After one read that is not measured, so that what lives for the whole run (the file
 // system object, the C library's own first-use state) is not put down to the read.
 long long PeakExtraHeapOfOneRead(const std::string& path) {
-  TSwfInfo info;
+  SwfHeader info;
   std::string error;
-  ReadSwfInfo(SystemFileSystem(), path, &info, &error);
+  ReadSwfHeader(SystemFileSystem(), path, &info, &error);
   long long before = g_heap_in_use.load();
   g_heap_peak = before;
-  ReadSwfInfo(SystemFileSystem(), path, &info, &error);
+  ReadSwfHeader(SystemFileSystem(), path, &info, &error);
   return g_heap_peak.load() - before;
 }
 
@@ -171,15 +171,15 @@ struct Movie {
 };
 
 void ReadHeader(benchmark::State& state, const Movie& movie) {
-  TSwfInfo info;
+  SwfHeader info;
   std::string error;
-  if (!ReadSwfInfo(SystemFileSystem(), movie.path, &info, &error) || info.Format != 2 ||
+  if (!ReadSwfHeader(SystemFileSystem(), movie.path, &info, &error) || info.Format != 2 ||
       info.Width != 550 || info.Height != 400) {
     state.SkipWithError(("the movie did not read back: " + error).c_str());
     return;
   }
   for (auto _ : state) {
-    ReadSwfInfo(SystemFileSystem(), movie.path, &info, &error);
+    ReadSwfHeader(SystemFileSystem(), movie.path, &info, &error);
     benchmark::DoNotOptimize(info);
   }
   state.counters["file_MiB"] = static_cast<double>(movie.file_size) / kMiB;
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
   std::vector<Movie> movies;
   for (std::size_t mib : {std::size_t{1}, std::size_t{256}}) {
     Movie movie;
-    movie.name = "ReadSwfInfo/CWS_" + std::to_string(mib) + "MiB";
+    movie.name = "ReadSwfHeader/CWS_" + std::to_string(mib) + "MiB";
     movie.path = dir.path() + "movie_" + std::to_string(mib) + "MiB.swf";
     auto start = std::chrono::steady_clock::now();
     movie.file_size = WriteCompressedMovie(movie.path, mib * kMiB);

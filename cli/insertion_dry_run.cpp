@@ -49,7 +49,7 @@ Json Described(const RecordingOffice::RecordedShape& shape, bool saved,
 }  // namespace
 
 Json DryRunInsertion(const TInsertRequest& request, const std::string& folder, FileSystem& files,
-                     RandomSource& random, Prompt& prompt, const TLanguageClass& language,
+                     RandomSource& random, Prompt& prompt, const LanguageReader& language,
                      const ToJsonText& text) {
   RecordingOffice office;
   office.set_presentation_path(WithoutTrailingSeparator(folder));

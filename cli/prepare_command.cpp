@@ -12,7 +12,7 @@
 #include "cli/recorded_prompt.h"
 #include "cli/tool_system.h"
 #include "common/language_choice.h"
-#include "common/languageclass.h"
+#include "common/language_reader.h"
 #include "common/path.h"
 #include "common/ports/code_page_converter.h"
 #include "common/ports/file_system.h"
@@ -119,7 +119,7 @@ class PrepareRun {
 
  private:
   int PressOkOn(const ActivePage& page) {
-    const TLanguageClass language(LanguageFilePath(
+    const LanguageReader language(LanguageFilePath(
         system_.files, ChooseLanguageFile(system_.registry, system_.locale)));
     RecordedPrompt prompt;
     const std::string folder = WithTrailingSeparator(options_.folder);
@@ -138,7 +138,7 @@ class PrepareRun {
 
   // The request, and with --insert-plan what the add-in would then do to the slide.
   Json Filled(const TInsertRequest& request, const std::string& folder, Prompt& prompt,
-              const TLanguageClass& language) {
+              const LanguageReader& language) {
     const ToJsonText to_json = [this](const std::string& ansi) {
       return system_.converter.ToUtf8(ansi, system_.locale.SystemCodePage());
     };
@@ -156,7 +156,7 @@ class PrepareRun {
       PrintLines(json, out_);
   }
 
-  int Refused(const RecordedPrompt& prompt, const TLanguageClass& language) {
+  int Refused(const RecordedPrompt& prompt, const LanguageReader& language) {
     const unsigned code_page =
         CodePageForCharSet(language.CharSet(), system_.locale.SystemCodePage());
     for (const RecordedPrompt::Message& message : prompt.messages())

@@ -5,14 +5,14 @@
 #include <ostream>
 #include <utility>
 
-#include "addin/swfinf.h"
+#include "addin/swf_header.h"
 #include "cli/exit_codes.h"
 
 namespace {
 
 using Field = std::pair<const char*, int32_t>;
 
-std::vector<Field> Fields(const TSwfInfo& info) {
+std::vector<Field> Fields(const SwfHeader& info) {
   return {{"Format", info.Format},         {"FileLength", info.FileLength},
           {"Version", info.Version},       {"XMin", info.XMin},
           {"XMax", info.XMax},             {"YMin", info.YMin},
@@ -35,9 +35,9 @@ void PrintLines(const std::vector<Field>& fields, std::ostream& out) {
 
 int RunSwfInfo(FileSystem& file_system, const std::string& path, bool json, std::ostream& out,
                std::ostream& err) {
-  TSwfInfo info;
+  SwfHeader info;
   std::string error;
-  if (!ReadSwfInfo(file_system, path, &info, &error)) {
+  if (!ReadSwfHeader(file_system, path, &info, &error)) {
     err << "vantorelle: " << error << '\n';
     return kExitFailure;
   }

@@ -31,11 +31,11 @@ Slot Locate(const std::string& text, std::string_view placeholder, const std::st
 
 }  // namespace
 
-std::string FillXxx(const std::string& text, const std::string& xxx) {
+std::string FillPlaceholders(const std::string& text, const std::string& xxx) {
   return Fill(text, Locate(text, kPlaceholderXxx, xxx), Slot{std::string::npos, {}, nullptr});
 }
 
-std::string FillXxxAndYyy(const std::string& text, const std::string& xxx,
+std::string FillPlaceholders(const std::string& text, const std::string& xxx,
                           const std::string& yyy) {
   Slot x = Locate(text, kPlaceholderXxx, xxx);
   Slot y = Locate(text, kPlaceholderYyy, yyy);

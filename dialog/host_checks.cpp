@@ -118,7 +118,7 @@ bool FindFlashPlayer(FileSystem& file_system) {
 
 std::string DetectOfficeEdition(Registry& registry) {
   // Opened for reading and writing on purpose: a user who may not write under the
-  // classes root falls back to the per-user Office keys, as this check always has.
+  // classes root falls back to the per-user Office keys, where any Office program leaves its keys.
   std::unique_ptr<RegistryKey> cur_ver =
       registry.OpenKey(RegistryRoot::ClassesRoot, kCurVerKey, /*create=*/false);
   if (!cur_ver) return EditionOfUserKeys(registry);

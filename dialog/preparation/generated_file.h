@@ -13,5 +13,5 @@ std::string Utf8WithBom(Preparation& prep, const std::string& ansi_text);
 
 // Writes `bytes` as the whole file at `path`, replacing one already there. A failure
 // is not the user's to correct, so it is not a message but the error the dialog shows
-// in the framework's box.
+// in its error box.
 OkResult WriteGeneratedFile(Preparation& prep, const std::string& path, const std::string& bytes);

@@ -33,7 +33,7 @@ struct ScrollingTextPage {
   bool italic = false;       // CheckBoxItalic
   int size = 12;             // ComboBoxScrollingSize's text as an integer, 1 to 30
   int leading = 8;           // ComboBoxScrollingLeading's text as an integer, 1 to 30
-  uint32_t color = 0x00FFFFFF;  // ColorBoxScrollingTextColor as the framework stores it: 0x00BBGGRR,
+  uint32_t color = 0x00FFFFFF;  // ColorBoxScrollingTextColor as a Windows colour value: 0x00BBGGRR,
                                 // or a system colour's marker in the top byte and index below
 };
 

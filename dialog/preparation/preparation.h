@@ -7,7 +7,7 @@
 class FileSystem;
 class Prompt;
 class TemplateStore;
-class TLanguageClass;
+class LanguageReader;
 
 // How two folders are told to be the same. Windows names ignore case, so the folder's
 // text is compared without regard to case; elsewhere names are case-sensitive and two
@@ -25,7 +25,7 @@ struct Preparation {
   FileSystem& files;
   TemplateStore& templates;
   Prompt& prompt;
-  const TLanguageClass& language;
+  const LanguageReader& language;
   // The presentation folder, ending with a separator; every file written is this
   // string followed directly by a name.
   std::string folder;
@@ -44,7 +44,7 @@ enum class OkOutcome {
   kFailed,    // an error the user was not told about yet (see OkResult::error)
 };
 
-// kFailed stands for what the dialog shows in the framework's error box and the tool
+// kFailed stands for what the dialog shows in its error box and the tool
 // prints as an error line: a template missing from the build, a template that cannot
 // be written.
 struct OkResult {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "addin/swfinf.h"
+#include "addin/swf_header.h"
 #include "common/ports/file_system.h"
 
 namespace {
@@ -38,8 +38,8 @@ uint32_t LittleEndian32(const uint8_t* bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   MemoryInputFile file(data, size);
-  TSwfInfo info;
-  ReadSwfInfoFrom(file, &info);
+  SwfHeader info;
+  ReadSwfHeaderFrom(file, &info);
 
   // The start bit and count come from the input itself, so that far starts, wide
   // counts and the buffer's edges are all tried.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/insert_request.h"
-#include "common/languageclass.h"
+#include "common/language_reader.h"
 #include "common/path.h"
 #include "common/ports/file_system.h"
 #include "dialog/preparation/preparation.h"
@@ -35,12 +35,12 @@ inline const char kMessageTexts[] =
 class LanguageFileForTests {
  public:
   LanguageFileForTests() : path_(dir_.WriteFile("Test.ini", kMessageTexts)), language_(path_) {}
-  const TLanguageClass& language() const { return language_; }
+  const LanguageReader& language() const { return language_; }
 
  private:
   TempDir dir_;
   std::string path_;
-  TLanguageClass language_;
+  LanguageReader language_;
 };
 
 // The record as the window's reset leaves it.

@@ -8,7 +8,7 @@
 
 #include "addin/slide_insertion.h"
 #include "common/language_choice.h"
-#include "common/languageclass.h"
+#include "common/language_reader.h"
 #include "common/path.h"
 #include "fakes/fake_debugger.h"
 #include "fakes/fake_error_text.h"
@@ -35,7 +35,7 @@ const std::string kFolder = std::string("D:\\Talks") + kPathSeparator;
 std::string ShippedText(const std::string& file, const char* section, const char* key) {
   FakeFileSystem files;
   files.set_module_folder(AddInFolder());
-  return TLanguageClass(LanguageFilePath(files, file)).GetText(section, key);
+  return LanguageReader(LanguageFilePath(files, file)).GetText(section, key);
 }
 
 bool AllZero(const TInsertRequest& request) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "common/languageclass.h"
+#include "common/language_reader.h"
 #include "common/path.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_locale.h"
@@ -92,7 +92,7 @@ class LanguageChoiceOnDisk : public ::testing::Test {
   }
 
   std::string MessageText() {
-    return TLanguageClass(LanguageFilePath(file_system_, ChooseLanguageFile(registry_, locale_)))
+    return LanguageReader(LanguageFilePath(file_system_, ChooseLanguageFile(registry_, locale_)))
         .GetText("Common", "Message");
   }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/languageclass.h"
+#include "common/language_reader.h"
 #include "common/path.h"
 #include "support/temp_dir.h"
 
@@ -197,11 +197,11 @@ TEST(LanguageFiles, EveryKeyHasAText) {
   for (const LanguageFile& file : kFiles) {
     SCOPED_TRACE(file.name);
     ASSERT_FALSE(ReadWholeFile(LanguagePath(file)).empty()) << LanguagePath(file);
-    TLanguageClass language(LanguagePath(file));
+    LanguageReader language(LanguagePath(file));
     for (const Entry& entry : AllEntries()) {
       SCOPED_TRACE(entry.section + "/" + entry.key);
       const std::string text = language.GetText(entry.section, entry.key);
-      // Without a translator the About dialog hides its row, which suits the original.
+      // Without a translator the About dialog hides its row.
       const bool may_be_empty = !file.translated && entry.section == "LanguageProperty" &&
                                 entry.key == "Translator";
       if (!may_be_empty) {
@@ -214,7 +214,7 @@ TEST(LanguageFiles, EveryKeyHasAText) {
 TEST(LanguageFiles, TextsAreWellFormedInTheirCodePage) {
   for (const LanguageFile& file : kFiles) {
     SCOPED_TRACE(file.name);
-    TLanguageClass language(LanguagePath(file));
+    LanguageReader language(LanguagePath(file));
     for (const Entry& entry : AllEntries()) {
       SCOPED_TRACE(entry.section + "/" + entry.key);
       const std::string text = language.GetText(entry.section, entry.key);
@@ -229,7 +229,7 @@ TEST(LanguageFiles, ChineseTextsAreTranslated) {
   for (const LanguageFile& file : kFiles) {
     if (!file.translated) continue;
     SCOPED_TRACE(file.name);
-    TLanguageClass language(LanguagePath(file));
+    LanguageReader language(LanguagePath(file));
     for (const Entry& entry : AllEntries()) {
       if (IsNumber(entry)) continue;
       SCOPED_TRACE(entry.section + "/" + entry.key);
@@ -244,7 +244,7 @@ TEST(LanguageFiles, ChineseTextsAreTranslated) {
 TEST(LanguageFiles, PlaceholdersStandWhereTheMessagesFillThemIn) {
   for (const LanguageFile& file : kFiles) {
     SCOPED_TRACE(file.name);
-    TLanguageClass language(LanguagePath(file));
+    LanguageReader language(LanguagePath(file));
     for (const Entry& entry : AllEntries()) {
       SCOPED_TRACE(entry.section + "/" + entry.key);
       const std::string text = language.GetText(entry.section, entry.key);
@@ -276,7 +276,7 @@ TEST(LanguageFiles, PlaceholdersStandWhereTheMessagesFillThemIn) {
 TEST(LanguageFiles, FontsExistOnWindowsForTheLanguage) {
   for (const LanguageFile& file : kFiles) {
     SCOPED_TRACE(file.name);
-    TLanguageClass language(LanguagePath(file));
+    LanguageReader language(LanguagePath(file));
     EXPECT_EQ(file.font_faces.count(language.GetText("LanguageProperty", "FontName")), 1u)
         << language.GetText("LanguageProperty", "FontName");
 
@@ -306,7 +306,7 @@ TEST(LanguageFiles, FiltersPairDescriptionsWithThePickersTypes) {
   };
   for (const LanguageFile& file : kFiles) {
     SCOPED_TRACE(file.name);
-    TLanguageClass language(LanguagePath(file));
+    LanguageReader language(LanguagePath(file));
     for (const auto& filter : kFilters) {
       SCOPED_TRACE(filter.key);
       const std::string text = language.GetText("Content", filter.key);
@@ -340,7 +340,7 @@ TEST(LanguageFiles, DisplayNamesTellTheLanguagesApart) {
   std::set<std::string> names;
   for (const LanguageFile& file : kFiles) {
     const std::string name =
-        Lowercase(TLanguageClass(LanguagePath(file)).GetText("LanguageProperty", "Name"));
+        Lowercase(LanguageReader(LanguagePath(file)).GetText("LanguageProperty", "Name"));
     EXPECT_FALSE(name.empty()) << file.name;
     EXPECT_TRUE(names.insert(name).second) << file.name << " repeats \"" << name << "\"";
   }

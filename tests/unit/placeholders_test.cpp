@@ -19,7 +19,7 @@ TEST(Placeholders, XxxIsReplacedOnceWhereItFirstStands) {
       {"[xx] [xxx", "[xx] [xxx"},
       {"[[xxx]]", "[2024]"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FillXxx(c.text, "2024"), c.expected) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(FillPlaceholders(c.text, "2024"), c.expected) << c.text;
 }
 
 TEST(Placeholders, XxxAndYyyEachReplacedOnce) {
@@ -37,22 +37,22 @@ TEST(Placeholders, XxxAndYyyEachReplacedOnce) {
       {"Neither", "Neither"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FillXxxAndYyy(c.text, "a.swf", "C:\\Talk\\"), c.expected) << c.text;
+    EXPECT_EQ(FillPlaceholders(c.text, "a.swf", "C:\\Talk\\"), c.expected) << c.text;
 }
 
 // File and folder names may contain brackets; a value is never searched for the other
 // placeholder.
 TEST(Placeholders, ValuesPutInAreNotFilledAgain) {
-  EXPECT_EQ(FillXxxAndYyy("Cannot copy [xxx] to [yyy].", "a[yyy].jpg", "C:\\Talk\\"),
+  EXPECT_EQ(FillPlaceholders("Cannot copy [xxx] to [yyy].", "a[yyy].jpg", "C:\\Talk\\"),
             "Cannot copy a[yyy].jpg to C:\\Talk\\.");
-  EXPECT_EQ(FillXxxAndYyy("[yyy]: [xxx]", "pic.jpg", "C:\\[xxx]\\"), "C:\\[xxx]\\: pic.jpg");
-  EXPECT_EQ(FillXxx("[xxx] [xxx]", "[xxx]"), "[xxx] [xxx]");
+  EXPECT_EQ(FillPlaceholders("[yyy]: [xxx]", "pic.jpg", "C:\\[xxx]\\"), "C:\\[xxx]\\: pic.jpg");
+  EXPECT_EQ(FillPlaceholders("[xxx] [xxx]", "[xxx]"), "[xxx] [xxx]");
 }
 
 // The album folder that cannot be created is named in String004, whose "[yyy]" (the
 // presentation folder) is then left as written.
 TEST(Placeholders, FillingXxxAloneLeavesYyy) {
-  EXPECT_EQ(FillXxx("Cannot create [xxx] in [yyy].", "C:\\Talk\\Images001"),
+  EXPECT_EQ(FillPlaceholders("Cannot create [xxx] in [yyy].", "C:\\Talk\\Images001"),
             "Cannot create C:\\Talk\\Images001 in [yyy].");
 }
 

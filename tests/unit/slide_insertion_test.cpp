@@ -92,7 +92,7 @@ struct Slide {
   // Counted from the insertion's first call.
   std::optional<std::size_t> fail_at;
   TempDir languages;
-  TLanguageClass language;
+  LanguageReader language;
   FakeOffice office;
   FakeFileSystem files;
   FakeFileRemover remover{&office.journal()};

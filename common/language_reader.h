@@ -15,9 +15,9 @@ constexpr int kFallbackCharSet = 1;  // DEFAULT_CHARSET
 // The reader of one language file. Every read goes to the file (see ProfileFile), so
 // the object is cheap to make and never fails: a missing file, section or key gives an
 // empty text.
-class TLanguageClass {
+class LanguageReader {
  public:
-  explicit TLanguageClass(std::string path);
+  explicit LanguageReader(std::string path);
 
   // The value with every character of code 32 or lower trimmed from both ends.
   std::string GetText(const std::string& section, const std::string& key) const;

@@ -1,4 +1,4 @@
-#include "common/languageclass.h"
+#include "common/language_reader.h"
 
 #include <charconv>
 #include <optional>
@@ -34,22 +34,22 @@ std::string TrimControlsAndSpaces(const std::string& text) {
 
 }  // namespace
 
-TLanguageClass::TLanguageClass(std::string path) : reader_(std::move(path)) {}
+LanguageReader::LanguageReader(std::string path) : reader_(std::move(path)) {}
 
-std::string TLanguageClass::GetText(const std::string& section, const std::string& key) const {
+std::string LanguageReader::GetText(const std::string& section, const std::string& key) const {
   return TrimControlsAndSpaces(reader_.ReadString(section, key));
 }
 
-int TLanguageClass::GetInteger(const std::string& section, const std::string& key,
+int LanguageReader::GetInteger(const std::string& section, const std::string& key,
                                int fallback) const {
   return ParseDecimalInteger(GetText(section, key)).value_or(fallback);
 }
 
-int TLanguageClass::FontSize() const {
+int LanguageReader::FontSize() const {
   return GetInteger(kLanguagePropertySection, kFontSizeKey, kFallbackFontSize);
 }
 
-int TLanguageClass::CharSet() const {
+int LanguageReader::CharSet() const {
   return GetInteger(kLanguagePropertySection, kCharSetKey, kFallbackCharSet);
 }
 

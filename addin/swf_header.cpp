@@ -1,4 +1,4 @@
-#include "addin/swfinf.h"
+#include "addin/swf_header.h"
 
 #include <zlib.h>
 
@@ -121,7 +121,7 @@ int32_t EdgeInPixels(const uint8_t* rectangle, std::size_t size, unsigned n, uns
   return SignExtend(twips, n) / kTwipsPerPixel;
 }
 
-void ParseBody(const BodyPrefix& body, TSwfInfo* info) {
+void ParseBody(const BodyPrefix& body, SwfHeader* info) {
   unsigned n = body[0] >> 3;
   std::size_t rectangle_bytes = (5 + 4 * n + 7) / 8;
   info->XMin = EdgeInPixels(body.data(), rectangle_bytes, n, 0);
@@ -152,8 +152,8 @@ uint32_t GetBits(const uint8_t* buffer, std::size_t size, std::size_t start_bit,
   return value;
 }
 
-void ReadSwfInfoFrom(InputFile& file, TSwfInfo* info) {
-  *info = TSwfInfo{};
+void ReadSwfHeaderFrom(InputFile& file, SwfHeader* info) {
+  *info = SwfHeader{};
   Header header{};
   ReadUpTo(file, header.data(), header.size());
   Format format = FormatOf(header);
@@ -164,18 +164,18 @@ void ReadSwfInfoFrom(InputFile& file, TSwfInfo* info) {
   ParseBody(ReadBodyPrefix(file, format, info->FileLength), info);
 }
 
-bool ReadSwfInfo(FileSystem& file_system, const std::string& path, TSwfInfo* info,
+bool ReadSwfHeader(FileSystem& file_system, const std::string& path, SwfHeader* info,
                  std::string* error) {
-  *info = TSwfInfo{};
+  *info = SwfHeader{};
   std::string reason;
   std::unique_ptr<InputFile> file = file_system.OpenRead(path, &reason);
   if (!file) {
     if (error) *error = "Cannot open \"" + path + "\": " + reason;
     return false;
   }
-  ReadSwfInfoFrom(*file, info);
+  ReadSwfHeaderFrom(*file, info);
   if (!file->error().empty()) {
-    *info = TSwfInfo{};
+    *info = SwfHeader{};
     if (error) *error = "Cannot read \"" + path + "\": " + file->error();
     return false;
   }

@@ -1,4 +1,4 @@
-#include "common/languageclass.h"
+#include "common/language_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +24,14 @@ const char kLanguageFile[] =
     "[Common]\r\n"
     "Message=Vantorelle\r\n";
 
-class LanguageClassTest : public ::testing::Test {
+class LanguageReaderTest : public ::testing::Test {
  protected:
   TempDir dir_;
   std::string path_ = dir_.WriteFile("English.ini", kLanguageFile);
 };
 
-TEST_F(LanguageClassTest, GetTextTrimsSpacesAndControlCharacters) {
-  TLanguageClass language(path_);
+TEST_F(LanguageReaderTest, GetTextTrimsSpacesAndControlCharacters) {
+  LanguageReader language(path_);
   struct Case {
     const char* section;
     const char* key;
@@ -49,7 +49,7 @@ TEST_F(LanguageClassTest, GetTextTrimsSpacesAndControlCharacters) {
   for (const Case& c : cases) EXPECT_EQ(language.GetText(c.section, c.key), c.expected) << c.key;
 }
 
-TEST_F(LanguageClassTest, AnythingMissingReadsAsEmpty) {
+TEST_F(LanguageReaderTest, AnythingMissingReadsAsEmpty) {
   struct Case {
     const char* what;
     std::string path;
@@ -63,38 +63,38 @@ TEST_F(LanguageClassTest, AnythingMissingReadsAsEmpty) {
       {"file absent", dir_.path() + "Klingon.ini", "Common", "Message"},
       {"a folder, not a file", dir_.path(), "Common", "Message"},
   };
-  for (const Case& c : cases) EXPECT_EQ(TLanguageClass(c.path).GetText(c.section, c.key), "") << c.what;
+  for (const Case& c : cases) EXPECT_EQ(LanguageReader(c.path).GetText(c.section, c.key), "") << c.what;
 }
 
-TEST_F(LanguageClassTest, SectionAndKeyIgnoreCase) {
-  TLanguageClass language(path_);
+TEST_F(LanguageReaderTest, SectionAndKeyIgnoreCase) {
+  LanguageReader language(path_);
   EXPECT_EQ(language.GetText("COMMON", "message"), "Vantorelle");
   EXPECT_EQ(language.GetText("languageproperty", "FONTNAME"), "Tahoma");
 }
 
-TEST_F(LanguageClassTest, ValueKeepsAtMost2047Characters) {
+TEST_F(LanguageReaderTest, ValueKeepsAtMost2047Characters) {
   std::string long_value(2047, 'a');
   std::string path = dir_.WriteFile("Long.ini", "[Common]\r\nMessage=" + long_value + "bcd\r\n");
-  EXPECT_EQ(TLanguageClass(path).GetText("Common", "Message"), long_value);
+  EXPECT_EQ(LanguageReader(path).GetText("Common", "Message"), long_value);
 }
 
-TEST_F(LanguageClassTest, ConstructionDoesNotTouchTheDisk) {
+TEST_F(LanguageReaderTest, ConstructionDoesNotTouchTheDisk) {
   std::string path = dir_.path() + "Later.ini";
-  TLanguageClass language(path);
+  LanguageReader language(path);
   EXPECT_EQ(language.path(), path);
   EXPECT_EQ(language.GetText("Common", "Message"), "");
   dir_.WriteFile("Later.ini", "[Common]\r\nMessage=Created after\r\n");
   EXPECT_EQ(language.GetText("Common", "Message"), "Created after");
 }
 
-TEST_F(LanguageClassTest, AFileEditedBetweenReadsIsSeen) {
-  TLanguageClass language(path_);
+TEST_F(LanguageReaderTest, AFileEditedBetweenReadsIsSeen) {
+  LanguageReader language(path_);
   EXPECT_EQ(language.GetText("Common", "Message"), "Vantorelle");
   dir_.WriteFile("English.ini", "[Common]\r\nMessage=Edited while running\r\n");
   EXPECT_EQ(language.GetText("Common", "Message"), "Edited while running");
 }
 
-TEST_F(LanguageClassTest, IntegersFallBackWhenNotDecimal) {
+TEST_F(LanguageReaderTest, IntegersFallBackWhenNotDecimal) {
   struct Case {
     const char* value;  // nullptr: the key is absent
     std::optional<int> number;
@@ -111,7 +111,7 @@ TEST_F(LanguageClassTest, IntegersFallBackWhenNotDecimal) {
   for (const Case& c : cases) {
     std::string text = "[LanguageProperty]\r\n";
     if (c.value) text += std::string("FontSize=") + c.value + "\r\nCharSet=" + c.value + "\r\n";
-    TLanguageClass language(dir_.WriteFile("Int" + std::to_string(++n) + ".ini", text));
+    LanguageReader language(dir_.WriteFile("Int" + std::to_string(++n) + ".ini", text));
     const char* shown = c.value ? c.value : "(absent)";
     EXPECT_EQ(language.FontSize(), c.number.value_or(8)) << shown;
     EXPECT_EQ(language.CharSet(), c.number.value_or(1)) << shown;
@@ -120,7 +120,7 @@ TEST_F(LanguageClassTest, IntegersFallBackWhenNotDecimal) {
   }
 }
 
-TEST(LanguageClass, CharSetNamesTheCodePageOfTheTexts) {
+TEST(LanguageReader, CharSetNamesTheCodePageOfTheTexts) {
   struct Case {
     int charset;
     unsigned expected;

@@ -9,7 +9,7 @@ class InputFile;
 
 // The header of a SWF movie. The frame rectangle is in whole pixels: each edge is
 // divided by 20 (truncated toward zero) before Width and Height are taken.
-struct TSwfInfo {
+struct SwfHeader {
   int32_t Format = 0;  // 0 not a SWF file, 1 "FWS" (plain), 2 "CWS" (zlib body)
   int32_t FileLength = 0;
   int32_t Version = 0;
@@ -32,10 +32,10 @@ uint32_t GetBits(const uint8_t* buffer, std::size_t size, std::size_t start_bit,
 // Zeroes `info`, then fills it from the file at `path`. False, with one line naming the
 // path and the system's reason in `error`, when the file cannot be opened or read; the
 // record is then all zero.
-bool ReadSwfInfo(FileSystem& file_system, const std::string& path, TSwfInfo* info,
+bool ReadSwfHeader(FileSystem& file_system, const std::string& path, SwfHeader* info,
                  std::string* error);
 
 // Zeroes `info`, then fills it from `file`, read from its current position. A short
 // file or a body that does not inflate completely reads as zero where it ends. Only
 // the start of the body is read, however long the file is or claims to be.
-void ReadSwfInfoFrom(InputFile& file, TSwfInfo* info);
+void ReadSwfHeaderFrom(InputFile& file, SwfHeader* info);

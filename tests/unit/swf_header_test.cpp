@@ -1,4 +1,4 @@
-#include "addin/swfinf.h"
+#include "addin/swf_header.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -110,7 +110,7 @@ std::string CwsWithLength(const Movie& m, int64_t length) {
   return Header("CWS", m.version, length) + Compress(Body(m));
 }
 
-std::string Describe(const TSwfInfo& i) {
+std::string Describe(const SwfHeader& i) {
   std::ostringstream out;
   out << "Format " << i.Format << ", FileLength " << i.FileLength << ", Version " << i.Version
       << ", X " << i.XMin << ".." << i.XMax << ", Y " << i.YMin << ".." << i.YMax << ", "
@@ -120,14 +120,14 @@ std::string Describe(const TSwfInfo& i) {
 }
 
 // What a caller's record may hold before the read.
-TSwfInfo Garbage() { return {-7, -7, -7, -7, -7, -7, -7, -7, -7, -7, -7}; }
+SwfHeader Garbage() { return {-7, -7, -7, -7, -7, -7, -7, -7, -7, -7, -7}; }
 
-TSwfInfo ReadBytes(const std::string& bytes) {
+SwfHeader ReadBytes(const std::string& bytes) {
   FakeFileSystem files;
   files.AddFile("C:\\Slides\\movie.swf", bytes);
-  TSwfInfo info = Garbage();
+  SwfHeader info = Garbage();
   std::string error;
-  EXPECT_TRUE(ReadSwfInfo(files, "C:\\Slides\\movie.swf", &info, &error)) << error;
+  EXPECT_TRUE(ReadSwfHeader(files, "C:\\Slides\\movie.swf", &info, &error)) << error;
   return info;
 }
 
@@ -211,7 +211,7 @@ std::string SamplePath(const std::string& name) {
 
 // ------------------------------------------------------------------ GetBits
 
-TEST(Swfinf, GetBitsReadsAnyRunOfBitsMostSignificantFirst) {
+TEST(SwfHeader, GetBitsReadsAnyRunOfBitsMostSignificantFirst) {
   const uint8_t buffer[] = {0xA5, 0x3C, 0xFF, 0x00, 0x81};
   struct Case {
     std::size_t size, start;
@@ -248,7 +248,7 @@ TEST(Swfinf, GetBitsReadsAnyRunOfBitsMostSignificantFirst) {
 struct MovieCase {
   const char* name;
   std::string bytes;
-  TSwfInfo expected;
+  SwfHeader expected;
 };
 
 void ExpectFields(const std::vector<MovieCase>& cases) {
@@ -256,7 +256,7 @@ void ExpectFields(const std::vector<MovieCase>& cases) {
     EXPECT_EQ(Describe(ReadBytes(c.bytes)), Describe(c.expected)) << c.name;
 }
 
-TEST(Swfinf, ReadsTheFrameRectangleInWholePixels) {
+TEST(SwfHeader, ReadsTheFrameRectangleInWholePixels) {
   const Movie truncating = {15, 0, 10010, 0, 10019, 0, 25, 3, 8};
   const Movie negative = {15, -200, 10800, -219, 8000, 0, 25, 3, 8};
   const Movie largest = {31, -(1 << 30), (1 << 30) - 1, -1, 20000, 0, 60, 65535, 7};
@@ -287,7 +287,7 @@ TEST(Swfinf, ReadsTheFrameRectangleInWholePixels) {
   });
 }
 
-TEST(Swfinf, FrameRateIsTheWholePartOfItsFixedPointValue) {
+TEST(SwfHeader, FrameRateIsTheWholePartOfItsFixedPointValue) {
   Movie rate = kStage550x400;
   rate.rate_fraction = 0x80;
   rate.rate_whole = 0x18;
@@ -302,7 +302,7 @@ TEST(Swfinf, FrameRateIsTheWholePartOfItsFixedPointValue) {
   });
 }
 
-TEST(Swfinf, LengthFieldCapsTheInflatedBody) {
+TEST(SwfHeader, LengthFieldCapsTheInflatedBody) {
   const Movie& m = kStage550x400;
   // n = 15 takes 65 bits: a 9-byte rectangle.
   const int32_t rectangle_and_fraction = 8 + 9 + 1;
@@ -323,7 +323,7 @@ TEST(Swfinf, LengthFieldCapsTheInflatedBody) {
   });
 }
 
-TEST(Swfinf, PlainBodyIsReadWhateverTheLengthField) {
+TEST(SwfHeader, PlainBodyIsReadWhateverTheLengthField) {
   const Movie& m = kStage550x400;
   ExpectFields({
       {"FWS length 0",
@@ -332,7 +332,7 @@ TEST(Swfinf, PlainBodyIsReadWhateverTheLengthField) {
   });
 }
 
-TEST(Swfinf, CutOrBrokenCompressedBodyKeepsWhatInflated) {
+TEST(SwfHeader, CutOrBrokenCompressedBodyKeepsWhatInflated) {
   Movie m = kStage550x400;
   m.frame_count = 300;
   const std::string header = Header("CWS", 10, TrueLength(m));
@@ -360,7 +360,7 @@ TEST(Swfinf, CutOrBrokenCompressedBodyKeepsWhatInflated) {
   });
 }
 
-TEST(Swfinf, ShortFilesReadAsZeroPastTheirEnd) {
+TEST(SwfHeader, ShortFilesReadAsZeroPastTheirEnd) {
   const Movie& m = kStage550x400;
   ExpectFields({
       {"empty", "", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -375,7 +375,7 @@ TEST(Swfinf, ShortFilesReadAsZeroPastTheirEnd) {
   });
 }
 
-TEST(Swfinf, UnknownSignaturesAreNotSwfFiles) {
+TEST(SwfHeader, UnknownSignaturesAreNotSwfFiles) {
   const std::string body = Body(kStage550x400);
   ExpectFields({
       {"LZMA movie", Header("ZWS", 13, 100) + body, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -385,7 +385,7 @@ TEST(Swfinf, UnknownSignaturesAreNotSwfFiles) {
   });
 }
 
-TEST(Swfinf, JpegNamedSwfIsNotASwfFile) {
+TEST(SwfHeader, JpegNamedSwfIsNotASwfFile) {
   const std::string jpeg(
       "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
       "\xFF\xDB\x00\x43\x00\x08\x06\x06\x07\x06\x05\x08\x07\x07\x07\x09\x09\x08\x0A\x0C"
@@ -393,17 +393,17 @@ TEST(Swfinf, JpegNamedSwfIsNotASwfFile) {
       42);
   TempDir dir;
   const std::string path = dir.WriteFile("photo.swf", jpeg);
-  TSwfInfo info = Garbage();
+  SwfHeader info = Garbage();
   std::string error;
-  ASSERT_TRUE(ReadSwfInfo(SystemFileSystem(), path, &info, &error)) << error;
-  EXPECT_EQ(Describe(info), Describe(TSwfInfo{}));
+  ASSERT_TRUE(ReadSwfHeader(SystemFileSystem(), path, &info, &error)) << error;
+  EXPECT_EQ(Describe(info), Describe(SwfHeader{}));
 }
 
 // ------------------------------------------------------------------ real movies
 
 struct RealMovie {
   const char* file;
-  TSwfInfo expected;
+  SwfHeader expected;
 };
 
 const RealMovie kRealMovies[] = {
@@ -418,11 +418,11 @@ const RealMovie kRealMovies[] = {
     {"swfobject__swfobject_test.swf", {2, 8890, 6, 0, 300, 0, 120, 300, 120, 12, 1}},
 };
 
-TEST(Swfinf, RealMoviesGiveTheirPublishedFigures) {
+TEST(SwfHeader, RealMoviesGiveTheirPublishedFigures) {
   for (const RealMovie& movie : kRealMovies) {
-    TSwfInfo info = Garbage();
+    SwfHeader info = Garbage();
     std::string error;
-    ASSERT_TRUE(ReadSwfInfo(SystemFileSystem(), SamplePath(movie.file), &info, &error)) << error;
+    ASSERT_TRUE(ReadSwfHeader(SystemFileSystem(), SamplePath(movie.file), &info, &error)) << error;
     EXPECT_EQ(Describe(info), Describe(movie.expected)) << movie.file;
   }
 }
@@ -437,14 +437,14 @@ std::string InflateWholeBody(const std::string& cws, std::size_t body_size) {
   return body;
 }
 
-TEST(Swfinf, RealMoviesStoredPlainGiveTheSameFigures) {
+TEST(SwfHeader, RealMoviesStoredPlainGiveTheSameFigures) {
   for (const RealMovie& movie : kRealMovies) {
     const std::string cws = ReadWholeFile(SamplePath(movie.file));
     ASSERT_GT(cws.size(), 8u) << movie.file;
     const std::string fws =
         "FWS" + cws.substr(3, 5) +
         InflateWholeBody(cws, static_cast<std::size_t>(movie.expected.FileLength) - 8);
-    TSwfInfo expected = movie.expected;
+    SwfHeader expected = movie.expected;
     expected.Format = 1;
     EXPECT_EQ(Describe(ReadBytes(fws)), Describe(expected)) << movie.file;
   }
@@ -452,12 +452,12 @@ TEST(Swfinf, RealMoviesStoredPlainGiveTheSameFigures) {
 
 // ------------------------------------------------------------------ reading the file
 
-TEST(Swfinf, FileThatCannotBeOpenedFailsWithItsPathAndTheReason) {
+TEST(SwfHeader, FileThatCannotBeOpenedFailsWithItsPathAndTheReason) {
   FakeFileSystem files;
-  TSwfInfo info = Garbage();
+  SwfHeader info = Garbage();
   std::string error;
-  EXPECT_FALSE(ReadSwfInfo(files, "C:\\Slides\\gone.swf", &info, &error));
-  EXPECT_EQ(Describe(info), Describe(TSwfInfo{}));
+  EXPECT_FALSE(ReadSwfHeader(files, "C:\\Slides\\gone.swf", &info, &error));
+  EXPECT_EQ(Describe(info), Describe(SwfHeader{}));
   EXPECT_NE(error.find("C:\\Slides\\gone.swf"), std::string::npos) << error;
   EXPECT_NE(error.find("The system cannot find the file specified"), std::string::npos) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
@@ -466,36 +466,36 @@ TEST(Swfinf, FileThatCannotBeOpenedFailsWithItsPathAndTheReason) {
   const std::string missing = dir.path() + "missing.swf";
   info = Garbage();
   error.clear();
-  EXPECT_FALSE(ReadSwfInfo(SystemFileSystem(), missing, &info, &error));
-  EXPECT_EQ(Describe(info), Describe(TSwfInfo{}));
+  EXPECT_FALSE(ReadSwfHeader(SystemFileSystem(), missing, &info, &error));
+  EXPECT_EQ(Describe(info), Describe(SwfHeader{}));
   EXPECT_NE(error.find(missing), std::string::npos) << error;
   EXPECT_GT(error.size(), missing.size() + 4) << "no reason given: " << error;
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
-TEST(Swfinf, ReadErrorFailsWithItsPathAndTheReason) {
+TEST(SwfHeader, ReadErrorFailsWithItsPathAndTheReason) {
   FailingReadFileSystem files(Fws(kStage550x400).substr(0, 12));
-  TSwfInfo info = Garbage();
+  SwfHeader info = Garbage();
   std::string error;
-  EXPECT_FALSE(ReadSwfInfo(files, "E:\\movie.swf", &info, &error));
-  EXPECT_EQ(Describe(info), Describe(TSwfInfo{}));
+  EXPECT_FALSE(ReadSwfHeader(files, "E:\\movie.swf", &info, &error));
+  EXPECT_EQ(Describe(info), Describe(SwfHeader{}));
   EXPECT_NE(error.find("E:\\movie.swf"), std::string::npos) << error;
   EXPECT_NE(error.find("The device is not ready"), std::string::npos) << error;
 }
 
-TEST(Swfinf, ReadsAFileThatDeliversOneByteAtATime) {
-  const TSwfInfo expected = {0, TrueLength(kStage550x400), 10, 0, 550, 0, 400, 550, 400, 12, 1};
+TEST(SwfHeader, ReadsAFileThatDeliversOneByteAtATime) {
+  const SwfHeader expected = {0, TrueLength(kStage550x400), 10, 0, 550, 0, 400, 550, 400, 12, 1};
   for (const std::string& bytes : {Fws(kStage550x400), Cws(kStage550x400)}) {
     ChunkedFile file(bytes, 1);
-    TSwfInfo info = Garbage();
-    ReadSwfInfoFrom(file, &info);
-    TSwfInfo want = expected;
+    SwfHeader info = Garbage();
+    ReadSwfHeaderFrom(file, &info);
+    SwfHeader want = expected;
     want.Format = bytes[0] == 'F' ? 1 : 2;
     EXPECT_EQ(Describe(info), Describe(want));
   }
 }
 
-TEST(Swfinf, ReadsOnlyTheStartOfALongBody) {
+TEST(SwfHeader, ReadsOnlyTheStartOfALongBody) {
   const std::string body = Body(kStage550x400) + std::string(1 << 20, '\x33');
   const int32_t length = static_cast<int32_t>(8 + body.size());
   struct Case {
@@ -510,18 +510,18 @@ TEST(Swfinf, ReadsOnlyTheStartOfALongBody) {
   };
   for (const Case& c : cases) {
     ChunkedFile file(c.bytes, c.bytes.size());
-    TSwfInfo info;
-    ReadSwfInfoFrom(file, &info);
+    SwfHeader info;
+    ReadSwfHeaderFrom(file, &info);
     EXPECT_EQ(Describe(info), Describe({c.format, length, 10, 0, 550, 0, 400, 550, 400, 12, 1}))
         << c.name;
     EXPECT_LT(file.consumed(), 4096u) << c.name;
   }
 }
 
-TEST(Swfinf, GivesUpOnACompressedBodyThatYieldsNothing) {
+TEST(SwfHeader, GivesUpOnACompressedBodyThatYieldsNothing) {
   EmptyBlocksFile file(std::size_t{64} << 20);
-  TSwfInfo info;
-  ReadSwfInfoFrom(file, &info);
+  SwfHeader info;
+  ReadSwfHeaderFrom(file, &info);
   EXPECT_EQ(Describe(info), Describe({2, INT32_MAX, 9, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_LT(file.consumed(), std::size_t{1} << 20);
 }
