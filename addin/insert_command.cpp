@@ -1,48 +1,26 @@
 #include "addin/insert_command.h"
 
-#include <cstring>
 #include <exception>
 #include <memory>
 
 #include "addin/guarded_call.h"
+#include "addin/office/slide_shapes.h"
 #include "addin/slide_insertion.h"
 #include "common/insert_request.h"
 #include "common/language_choice.h"
+#include "common/language_keys.h"
+#include "common/language_message.h"
 #include "common/language_reader.h"
 #include "common/path.h"
 
 namespace {
 
-bool IsPathDelimiter(char c) { return c == '\\' || c == kPathSeparator; }
-
-struct SlideObjects {
-  std::unique_ptr<office::DocumentWindow> window;
-  std::unique_ptr<office::Selection> selection;
-  std::unique_ptr<office::SlideRange> range;
-  std::unique_ptr<office::Shapes> shapes;
-
-  // Released innermost first, as they were obtained the other way round.
-  ~SlideObjects() {
-    shapes.reset();
-    range.reset();
-    selection.reset();
-    window.reset();
-  }
-};
-
-bool WalkToShapes(office::Application& application, SlideObjects* slide) {
-  return office::Gave(application.ActiveWindow(&slide->window), slide->window) &&
-         office::Gave(slide->window->GetSelection(&slide->selection), slide->selection) &&
-         office::Gave(slide->selection->GetSlideRange(&slide->range), slide->range) &&
-         office::Gave(slide->range->GetShapes(&slide->shapes), slide->shapes);
-}
-
 // A Path that cannot be read leaves the folder empty: the user is asked to save, which
 // is what makes a readable folder.
-std::string ReadFolder(office::Presentation& presentation) {
+std::string ReadFolder(office::Presentation& presentation, unsigned code_page) {
   std::string path;
   if (office::Failed(presentation.Path(&path))) return std::string();
-  return PresentationFolder(path);
+  return WithTrailingSeparator(path, code_page);
 }
 
 // The dialog library is loaded for the dialog alone and freed before anything is
@@ -77,39 +55,33 @@ CommandOutcome OutcomeOf(InsertionOutcome outcome) {
 }
 
 CommandOutcome RunCommand(office::Application& application, InsertCommandContext& context) {
-  const LanguageReader language(LanguageFilePath(
-      context.file_system, ChooseLanguageFile(context.registry, context.locale)));
+  const LanguageReader language =
+      OpenChosenLanguage(context.file_system, context.registry, context.locale);
 
   std::unique_ptr<office::Presentation> presentation;
   if (!office::Gave(application.ActivePresentation(&presentation), presentation))
     return CommandOutcome::kNoPresentation;
-  const std::string folder = ReadFolder(*presentation);
+  const unsigned code_page = context.locale.SystemCodePage();
+  const std::string folder = ReadFolder(*presentation, code_page);
   if (folder.size() < kShortestUsableFolder) {
-    context.prompt.ShowMessage(language.GetText(kCommonSection, kMessageCaptionKey),
-                               language.GetText(kAddInSection, kPresentationUnsavedKey));
+    ShowLanguageMessage(context.prompt, language, language.GetText(kPresentationUnsavedText));
     return CommandOutcome::kPresentationUnsaved;
   }
 
-  SlideObjects slide;
-  if (!WalkToShapes(application, &slide)) return CommandOutcome::kNoSlide;
+  office::SlideShapes slide;
+  if (!office::WalkToShapes(application, &slide)) return CommandOutcome::kNoSlide;
 
-  TInsertRequest request;
-  std::memset(&request, 0, sizeof request);
+  TInsertRequest request = ZeroedRequest();
   CommandOutcome failure = CommandOutcome::kNothingInserted;
   if (!ShowInsertDialog(context, folder, &request, &failure)) return failure;
   if (!request.Confirmed) return CommandOutcome::kNothingInserted;
 
   SlideInsertionContext insertion{context.file_system, context.file_remover, context.random,
-                                  context.prompt, language};
+                                  context.prompt, language, code_page};
   return OutcomeOf(InsertSlideObject(request, *slide.shapes, *presentation, insertion));
 }
 
 }  // namespace
-
-std::string PresentationFolder(const std::string& path) {
-  if (path.empty() || IsPathDelimiter(path.back())) return path;
-  return path + kPathSeparator;
-}
 
 CommandOutcome RunInsertCommand(office::Application& application, InsertCommandContext& context) {
   try {

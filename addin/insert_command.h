@@ -18,7 +18,6 @@ constexpr char kDialogLibraryName[] = "Vantorelle.dll";
 constexpr char kFixedMessageCaption[] = "Message";
 constexpr char kLibraryNotLoadedText[] = "Can not loading Vantorelle.dll";
 constexpr char kShowFormMissingText[] = "Can not get function from Vantorelle.dll";
-constexpr char kPresentationUnsavedKey[] = "String001";  // section "AddIn"
 
 // A saved presentation's folder is at least a drive's root ("D:\"); shorter ones and
 // roots are refused, so the object's files never land in a drive's root.
@@ -47,9 +46,6 @@ struct InsertCommandContext {
   ModuleLoader& module_loader;
   RandomSource& random;
 };
-
-// The presentation's Path with one trailing separator.
-std::string PresentationFolder(const std::string& path);
 
 // What a click on the add-in's command does: shows the insert dialog for the slide being
 // edited and places the object the user confirmed. Never throws: an abandonment raised

@@ -7,6 +7,8 @@
 
 #include "addin/swf_header.h"
 #include "common/ascii.h"
+#include "common/language_keys.h"
+#include "common/language_message.h"
 #include "common/path.h"
 #include "common/placeholders.h"
 
@@ -22,15 +24,6 @@ constexpr float kVideoHeight = 360;
 constexpr float kAudioWidth = 200;
 constexpr float kAudioHeight = 38;
 constexpr char kBaseFolder[] = ".";
-
-// A field that the dialog library fills is meant to end with a NUL, but the record
-// crosses a library boundary: never read past the field.
-template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
-  const void* end = std::memchr(field, '\0', N);
-  std::size_t length = end ? static_cast<const char*>(end) - field : N;
-  return std::string(field, length);
-}
 
 std::string Flag(uint8_t value) { return value ? "1" : "0"; }
 std::string Number(int32_t value) { return std::to_string(value); }
@@ -83,21 +76,21 @@ void SizeFromHeader(InsertionPlan* plan, const SwfHeader& header) {
   plan->final_height = ScaledToPoints(header.Height);
 }
 
-std::string FlashQuery(const TInsertRequest& r) {
+std::string FlashQuery(const TInsertRequest& r, unsigned code_page) {
   const std::string media = FieldText(r.MediaPath);
   switch (r.Kind) {
     case FlvPlayer:
     case Mp3Player:
-      return "?file=" + EncodeQueryValue(FileNamePart(media));
+      return "?file=" + EncodeQueryValue(FileNamePart(media, code_page));
     case ScrollingText:
-      return "?file=" + EncodeQueryValue(FileNamePart(media)) +
+      return "?file=" + EncodeQueryValue(FileNamePart(media, code_page)) +
              "&Font=" + EncodeQueryValue(FieldText(r.FontName)) + "&Bold=" + Flag(r.Bold) +
              "&Italic=" + Flag(r.Italic) + "&Size=" + Number(r.FontSize) +
              "&Leading=" + Number(r.Leading) +
              "&TextColor=" + Number(static_cast<int32_t>(r.TextColor));
     case Album:
       return "?folder=" + EncodeQueryValue(media) +
-             "&music=" + EncodeQueryValue(FileNamePart(FieldText(r.MusicPath))) +
+             "&music=" + EncodeQueryValue(FileNamePart(FieldText(r.MusicPath), code_page)) +
              "&trans=" + Number(r.Transition) + "&interval=" + Number(r.Interval) +
              "&ploop=" + Flag(r.PhotoLoop) + "&mloop=" + Flag(r.MusicLoop);
     case WebPage:
@@ -110,7 +103,7 @@ std::string FlashQuery(const TInsertRequest& r) {
 // Kind 1: a movie of version 7 or older plays in the control itself; a later one plays
 // through the SWF player, which lays it out by its own size.
 PlanResult PlanFlashMovie(const TInsertRequest& request, FileSystem& file_system,
-                          InsertionPlan plan) {
+                          unsigned code_page, InsertionPlan plan) {
   const std::string media = FieldText(request.MediaPath);
   const std::string player = FieldText(request.PlayerPath);
   HeaderFailure failure;
@@ -124,13 +117,13 @@ PlanResult PlanFlashMovie(const TInsertRequest& request, FileSystem& file_system
 
   if (movie.Version <= kFlashVersionPlayedDirectly) {
     SizeFromHeader(&plan, movie);
-    plan.properties = {{ControlProperty::kMovie, FileNamePart(media)},
+    plan.properties = {{ControlProperty::kMovie, FileNamePart(media, code_page)},
                        {ControlProperty::kEmbedMovie, request.Embed == 1},
                        {ControlProperty::kBase, std::string(kBaseFolder)}};
   } else {
     SizeFromHeader(&plan, shown);
-    std::string movie_address = FileNamePart(player) + "?file=" +
-                                EncodeQueryValue(FileNamePart(media)) +
+    std::string movie_address = FileNamePart(player, code_page) + "?file=" +
+                                EncodeQueryValue(FileNamePart(media, code_page)) +
                                 "&w=" + Number(movie.Width) + "&h=" + Number(movie.Height);
     plan.properties = {{ControlProperty::kMovie, std::move(movie_address)},
                        {ControlProperty::kBase, std::string(kBaseFolder)}};
@@ -139,7 +132,7 @@ PlanResult PlanFlashMovie(const TInsertRequest& request, FileSystem& file_system
 }
 
 PlanResult PlanPlayerMovie(const TInsertRequest& request, FileSystem& file_system,
-                           InsertionPlan plan) {
+                           unsigned code_page, InsertionPlan plan) {
   const std::string player = FieldText(request.PlayerPath);
   HeaderFailure failure;
   SwfHeader header;
@@ -147,7 +140,7 @@ PlanResult PlanPlayerMovie(const TInsertRequest& request, FileSystem& file_syste
     return {PlanStatus::kUnreadableMovie, InsertionPlan(), failure.path, failure.error};
 
   SizeFromHeader(&plan, header);
-  plan.properties = {{ControlProperty::kMovie, FileNamePart(player) + FlashQuery(request)},
+  plan.properties = {{ControlProperty::kMovie, FileNamePart(player, code_page) + FlashQuery(request, code_page)},
                      {ControlProperty::kBase, std::string(kBaseFolder)}};
   if (request.Kind == Album) {
     plan.final_width = kAlbumWidth;
@@ -160,8 +153,8 @@ PlanResult PlanPlayerMovie(const TInsertRequest& request, FileSystem& file_syste
   return {PlanStatus::kReady, std::move(plan), {}, {}};
 }
 
-PlanResult PlanMediaPlayer(const TInsertRequest& request, InsertionPlan plan) {
-  const std::string name = FileNamePart(FieldText(request.MediaPath));
+PlanResult PlanMediaPlayer(const TInsertRequest& request, unsigned code_page, InsertionPlan plan) {
+  const std::string name = FileNamePart(FieldText(request.MediaPath), code_page);
   MediaSize size = MediaSizeOf(name);
   if (size == MediaSize::kUnknown) return {PlanStatus::kNothingToInsert, {}, {}, {}};
   plan.control = ControlKind::kMediaPlayer;
@@ -272,7 +265,7 @@ void EmbedClockMovie(const InsertionPlan& plan, office::Presentation& presentati
 }
 
 void Tell(SlideInsertionContext& context, const std::string& text) {
-  context.prompt.ShowMessage(context.language.GetText(kCommonSection, kMessageCaptionKey), text);
+  ShowLanguageMessage(context.prompt, context.language, text);
 }
 
 }  // namespace
@@ -288,11 +281,8 @@ const char* ControlPropertyName(ControlProperty property) {
   return "";
 }
 
-std::string FileNamePart(const std::string& path) {
-  std::string delimiters = "\\:";
-  delimiters += kPathSeparator;
-  std::size_t cut = path.find_last_of(delimiters);
-  return cut == std::string::npos ? path : path.substr(cut + 1);
+std::string FileNamePart(const std::string& path, unsigned code_page) {
+  return SplitFolderAndName(path, code_page).name;
 }
 
 std::string EncodeQueryValue(const std::string& value) {
@@ -316,29 +306,29 @@ float ScaledToPoints(int32_t pixels) {
 }
 
 PlanResult PlanInsertion(const TInsertRequest& request, FileSystem& file_system,
-                         RandomSource& random) {
+                         RandomSource& random, unsigned code_page) {
   if (request.Kind < FlashMovie || request.Kind > WebPage)
     return {PlanStatus::kNothingToInsert, {}, {}, {}};
   InsertionPlan plan;
   const bool media_player = request.Kind == MediaPlayer;
   StartPlan(&plan, random, media_player ? kMediaPlayerClassName : kFlashClassName);
-  if (media_player) return PlanMediaPlayer(request, std::move(plan));
-  if (request.Kind == FlashMovie) return PlanFlashMovie(request, file_system, std::move(plan));
-  return PlanPlayerMovie(request, file_system, std::move(plan));
+  if (media_player) return PlanMediaPlayer(request, code_page, std::move(plan));
+  if (request.Kind == FlashMovie) return PlanFlashMovie(request, file_system, code_page, std::move(plan));
+  return PlanPlayerMovie(request, file_system, code_page, std::move(plan));
 }
 
 InsertionOutcome InsertSlideObject(const TInsertRequest& request, office::Shapes& shapes,
                                    office::Presentation& presentation,
                                    SlideInsertionContext& context) {
-  PlanResult planned = PlanInsertion(request, context.file_system, context.random);
+  PlanResult planned = PlanInsertion(request, context.file_system, context.random, context.code_page);
   if (planned.status == PlanStatus::kNothingToInsert) return InsertionOutcome::kNothingToInsert;
   if (planned.status == PlanStatus::kUnreadableMovie) {
-    Tell(context, FillPlaceholders(context.language.GetText(kAddInSection, kUnreadableMovieKey),
+    Tell(context, FillPlaceholders(context.language.GetText(kUnreadableMovieText),
                           planned.unreadable_path));
     return InsertionOutcome::kUnreadableMovie;
   }
   if (!AddConfiguredShape(planned.plan, shapes)) {
-    Tell(context, context.language.GetText(kAddInSection, kControlFailedKey));
+    Tell(context, context.language.GetText(kControlFailedText));
     return InsertionOutcome::kControlFailed;
   }
   EmbedClockMovie(planned.plan, presentation, context.file_remover);

@@ -15,13 +15,6 @@
 constexpr char kFlashClassName[] = "ShockwaveFlash.ShockwaveFlash.1";
 constexpr char kMediaPlayerClassName[] = "WMPlayer.OCX.7";
 
-// Language texts of the insertion's own messages.
-constexpr char kAddInSection[] = "AddIn";
-constexpr char kControlFailedKey[] = "String003";   // the control could not be added
-constexpr char kUnreadableMovieKey[] = "String004"; // "[xxx]": a SWF that cannot be read
-constexpr char kCommonSection[] = "Common";
-constexpr char kMessageCaptionKey[] = "Message";
-
 enum class ControlKind { kShockwaveFlash, kMediaPlayer };
 
 // The control properties the add-in sets, named as the controls publish them.
@@ -60,9 +53,9 @@ struct PlanResult {
   std::string error;            // kUnreadableMovie: the system's reason
 };
 
-// name(p): the part of `path` after its last backslash or colon (or the platform's own
-// separator).
-std::string FileNamePart(const std::string& path);
+// The part of `path` after its last separator or colon, cut by whole characters of
+// `code_page`.
+std::string FileNamePart(const std::string& path, unsigned code_page);
 
 // A value as it goes into a movie address: "%", "&", "#" and "+" percent-encoded, so
 // that a name holding them reaches the player whole; every other byte as it is.
@@ -74,7 +67,7 @@ float ScaledToPoints(int32_t pixels);
 // Draws Left and Top (10 to 109) for kinds 1 to 8 and reads the SWF headers the kind
 // needs.
 PlanResult PlanInsertion(const TInsertRequest& request, FileSystem& file_system,
-                         RandomSource& random);
+                         RandomSource& random, unsigned code_page);
 
 enum class InsertionOutcome {
   kInserted,
@@ -89,6 +82,7 @@ struct SlideInsertionContext {
   RandomSource& random;
   Prompt& prompt;
   const LanguageReader& language;
+  unsigned code_page;  // of the request's paths
 };
 
 // Places the object of a confirmed request on the slide whose shapes are `shapes`. A

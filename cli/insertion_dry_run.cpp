@@ -3,7 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "addin/office/recording_office.h"
+#include "memory_office/recording_office.h"
+#include "addin/office/slide_shapes.h"
 #include "cli/recorded_removals.h"
 
 namespace {
@@ -17,11 +18,6 @@ Json PointsValue(float points) {
 }
 
 Json Pair(float width, float height) { return Json::array({PointsValue(width), PointsValue(height)}); }
-
-std::string WithoutTrailingSeparator(std::string folder) {
-  if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  return folder;
-}
 
 Json PropertyValue(const RecordingOffice::PropertyValue& value, const ToJsonText& text) {
   if (const bool* flag = std::get_if<bool>(&value)) return *flag;
@@ -50,24 +46,18 @@ Json Described(const RecordingOffice::RecordedShape& shape, bool saved,
 
 Json DryRunInsertion(const TInsertRequest& request, const std::string& folder, FileSystem& files,
                      RandomSource& random, Prompt& prompt, const LanguageReader& language,
-                     const ToJsonText& text) {
+                     unsigned code_page, const ToJsonText& text) {
   RecordingOffice office;
-  office.set_presentation_path(WithoutTrailingSeparator(folder));
-  std::unique_ptr<office::Presentation> presentation;
-  std::unique_ptr<office::DocumentWindow> window;
-  std::unique_ptr<office::Selection> selection;
-  std::unique_ptr<office::SlideRange> range;
-  std::unique_ptr<office::Shapes> shapes;
   // The in-memory model hands back every object it is asked for.
+  std::unique_ptr<office::Presentation> presentation;
   office.ActivePresentation(&presentation);
-  office.ActiveWindow(&window);
-  window->GetSelection(&selection);
-  selection->GetSlideRange(&range);
-  range->GetShapes(&shapes);
+  office::SlideShapes slide;
+  office::WalkToShapes(office, &slide);
 
   RecordedRemovals removals;
-  SlideInsertionContext context{files, removals, random, prompt, language};
-  if (InsertSlideObject(request, *shapes, *presentation, context) != InsertionOutcome::kInserted)
+  SlideInsertionContext context{files, removals, random, prompt, language, code_page};
+  if (InsertSlideObject(request, *slide.shapes, *presentation, context) !=
+      InsertionOutcome::kInserted)
     return nullptr;
   for (const RecordingOffice::RecordedShape& shape : office.shapes())
     if (!shape.deleted) return Described(shape, office.saves() > 0, removals.paths(), text);

@@ -18,4 +18,5 @@ using ToJsonText = std::function<std::string(const std::string&)>;
 // when nothing was inserted. The insertion's messages go to `prompt`.
 nlohmann::ordered_json DryRunInsertion(const TInsertRequest& request, const std::string& folder,
                                        FileSystem& files, RandomSource& random, Prompt& prompt,
-                                       const LanguageReader& language, const ToJsonText& text);
+                                       const LanguageReader& language, unsigned code_page,
+                                       const ToJsonText& text);

@@ -25,29 +25,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr char kToolName[] = "vantorelle: ";
 
-// The record as the main window's show handler leaves it: every control at its reset.
-TInsertRequest WindowResetRequest() {
-  TInsertRequest request;
-  std::memset(&request, 0, sizeof request);
-  request.FontSize = 12;
-  request.Leading = 8;
-  request.TextColor = 0x00FFFFFF;
-  request.Interval = 5;
-  return request;
-}
-
-bool IsSeparator(char c) { return c == kPathSeparator || c == '/'; }
-
-std::string WithTrailingSeparator(std::string folder) {
-  if (folder.empty() || !IsSeparator(folder.back())) folder += kPathSeparator;
-  return folder;
-}
-
-template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
-  const void* end = std::memchr(field, '\0', N);
-  return std::string(field, end ? static_cast<const char*>(end) - field : N);
-}
 
 Json RequestJson(const TInsertRequest& r, const ToJsonText& text) {
   Json json = Json::object();
@@ -119,14 +96,14 @@ class PrepareRun {
 
  private:
   int PressOkOn(const ActivePage& page) {
-    const LanguageReader language(LanguageFilePath(
-        system_.files, ChooseLanguageFile(system_.registry, system_.locale)));
+    const LanguageReader language =
+        OpenChosenLanguage(system_.files, system_.registry, system_.locale);
     RecordedPrompt prompt;
-    const std::string folder = WithTrailingSeparator(options_.folder);
-    Preparation prep{system_.files,  system_.templates,       prompt,          language,
-                     folder,         system_.locale.SystemCodePage(), kSystemFolderRule,
-                     system_.converter};
-    TInsertRequest request = WindowResetRequest();
+    const unsigned code_page = system_.locale.SystemCodePage();
+    const std::string folder = WithTrailingSeparator(options_.folder, code_page);
+    Preparation prep{system_.files, system_.templates, prompt,           language,
+                     folder,        code_page,         kSystemFolderRule, system_.converter};
+    TInsertRequest request = ResetRequest();
     const OkResult result = PressOk(page, prep, request);
     if (result.outcome == OkOutcome::kFailed) return Fail(result.error);
     if (result.outcome == OkOutcome::kRefused) return Refused(prompt, language);
@@ -145,7 +122,7 @@ class PrepareRun {
     Json json = RequestJson(request, to_json);
     if (options_.insert_plan)
       json["insertion"] = DryRunInsertion(request, folder, system_.files, system_.random, prompt,
-                                          language, to_json);
+                                          language, system_.locale.SystemCodePage(), to_json);
     return json;
   }
 

@@ -7,3 +7,9 @@ const char* InsertKindName(int32_t kind) {
   if (kind < 0 || kind > WebPage) return nullptr;
   return kNames[kind];
 }
+
+TInsertRequest ZeroedRequest() {
+  TInsertRequest request;
+  std::memset(&request, 0, sizeof request);
+  return request;
+}

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 enum InsertKind : int32_t {
   None = 0,
@@ -61,3 +63,14 @@ static_assert(sizeof(TInsertRequest) == 876);
 
 // Kind names as the command-line tool and JSON output spell them; nullptr when out of range.
 const char* InsertKindName(int32_t kind);
+
+// Every field zero: the request the add-in hands to the dialog, which inserts nothing.
+TInsertRequest ZeroedRequest();
+
+// A field's text up to its first zero. The record crosses a library boundary, so a
+// field without one is read to its end and never past it.
+template <std::size_t N>
+std::string FieldText(const char (&field)[N]) {
+  const void* end = std::memchr(field, '\0', N);
+  return std::string(field, end ? static_cast<const char*>(end) - field : N);
+}

@@ -37,3 +37,8 @@ std::string LanguagesFolder(FileSystem& file_system) {
 std::string LanguageFilePath(FileSystem& file_system, const std::string& name) {
   return LanguagesFolder(file_system) + kPathSeparator + name;
 }
+
+LanguageReader OpenChosenLanguage(FileSystem& file_system, Registry& registry, Locale& locale) {
+  return LanguageReader(file_system,
+                        LanguageFilePath(file_system, ChooseLanguageFile(registry, locale)));
+}

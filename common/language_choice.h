@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/language_reader.h"
 #include "common/ports/file_system.h"
 #include "common/ports/locale.h"
 #include "common/ports/registry.h"
@@ -29,3 +30,6 @@ std::string LanguagesFolder(FileSystem& file_system);
 // The full path of the language file `name`. An empty name gives the Languages folder
 // itself (with a trailing separator), which reads as a file without texts.
 std::string LanguageFilePath(FileSystem& file_system, const std::string& name);
+
+// The reader of the language file chosen for the user (ChooseLanguageFile).
+LanguageReader OpenChosenLanguage(FileSystem& file_system, Registry& registry, Locale& locale);

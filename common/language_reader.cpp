@@ -1,9 +1,13 @@
 #include "common/language_reader.h"
 
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
+
+#include "common/ini_text.h"
+#include "common/ports/file_system.h"
 
 namespace {
 
@@ -32,12 +36,29 @@ std::string TrimControlsAndSpaces(const std::string& text) {
   return text.substr(first, end - first);
 }
 
+// The whole file, or empty when it cannot be read, as the profile functions read an
+// unreadable file.
+std::string ReadWholeFile(FileSystem& files, const std::string& path) {
+  std::unique_ptr<InputFile> file = files.OpenRead(path, nullptr);
+  if (!file) return std::string();
+  std::string contents;
+  char chunk[8192];
+  while (std::size_t n = file->Read(chunk, sizeof chunk)) contents.append(chunk, n);
+  if (!file->error().empty()) return std::string();
+  return contents;
+}
+
 }  // namespace
 
-LanguageReader::LanguageReader(std::string path) : reader_(std::move(path)) {}
+LanguageReader::LanguageReader(FileSystem& files, std::string path)
+    : files_(files), path_(std::move(path)) {}
+
+std::string LanguageReader::ReadValue(const std::string& section, const std::string& key) const {
+  return ReadIniValue(ReadWholeFile(files_, path_), section, key);
+}
 
 std::string LanguageReader::GetText(const std::string& section, const std::string& key) const {
-  return TrimControlsAndSpaces(reader_.ReadString(section, key));
+  return TrimControlsAndSpaces(ReadValue(section, key));
 }
 
 int LanguageReader::GetInteger(const std::string& section, const std::string& key,
@@ -46,11 +67,11 @@ int LanguageReader::GetInteger(const std::string& section, const std::string& ke
 }
 
 int LanguageReader::FontSize() const {
-  return GetInteger(kLanguagePropertySection, kFontSizeKey, kFallbackFontSize);
+  return GetInteger(kFontSize.section, kFontSize.key, kFallbackFontSize);
 }
 
 int LanguageReader::CharSet() const {
-  return GetInteger(kLanguagePropertySection, kCharSetKey, kFallbackCharSet);
+  return GetInteger(kCharSet.section, kCharSet.key, kFallbackCharSet);
 }
 
 unsigned CodePageForCharSet(int charset, unsigned system_code_page) {

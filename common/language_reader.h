@@ -2,25 +2,27 @@
 
 #include <string>
 
-#include "common/profile_file.h"
+#include "common/language_keys.h"
 
-// Section and key of the language file's font settings, and what the windows fall back
-// to when a value is not a decimal integer.
-constexpr char kLanguagePropertySection[] = "LanguageProperty";
-constexpr char kFontSizeKey[] = "FontSize";
-constexpr char kCharSetKey[] = "CharSet";
+class FileSystem;
+
+// What the windows fall back to when a font setting is not a decimal integer.
 constexpr int kFallbackFontSize = 8;
 constexpr int kFallbackCharSet = 1;  // DEFAULT_CHARSET
 
-// The reader of one language file. Every read goes to the file (see ProfileFile), so
-// the object is cheap to make and never fails: a missing file, section or key gives an
-// empty text.
+// The reader of one language file, by the rules of the Windows profile functions (see
+// common/ini_text.h) but on the file's own bytes on every system, so that the file's
+// "CharSet", not the system's code page, decides how its text is shown. Nothing is
+// cached: every read opens the file anew, so the object is cheap to make and never
+// fails, and an edit made while the program runs is seen by the next read. A missing
+// or unreadable file, section or key gives an empty text.
 class LanguageReader {
  public:
-  explicit LanguageReader(std::string path);
+  LanguageReader(FileSystem& files, std::string path);
 
   // The value with every character of code 32 or lower trimmed from both ends.
   std::string GetText(const std::string& section, const std::string& key) const;
+  std::string GetText(const LanguageKey& key) const { return GetText(key.section, key.key); }
 
   // The trimmed value read as a decimal integer (an optional sign, then digits only);
   // `fallback` when it is not one or does not fit an int.
@@ -32,10 +34,14 @@ class LanguageReader {
   // default character set) when it is not an integer.
   int CharSet() const;
 
-  const std::string& path() const { return reader_.path(); }
+  const std::string& path() const { return path_; }
 
  private:
-  ProfileFile reader_;
+  // The untrimmed value, at most 2047 bytes.
+  std::string ReadValue(const std::string& section, const std::string& key) const;
+
+  FileSystem& files_;
+  std::string path_;
 };
 
 // The code page that a language file's text is written in, from its "CharSet":

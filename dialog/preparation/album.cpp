@@ -5,7 +5,6 @@
 #include "dialog/preparation/generated_file.h"
 #include "dialog/preparation/media_copy.h"
 #include "dialog/preparation/numbered_names.h"
-#include "dialog/preparation/path_text.h"
 #include "dialog/preparation/preparation_messages.h"
 #include "dialog/preparation/request_fields.h"
 #include "dialog/preparation/template_extraction.h"
@@ -15,9 +14,9 @@ namespace {
 constexpr char kPictureList[] = "images.xml";
 
 struct AlbumFolder {
-  std::string name;  // Images001
-  std::string path;  // the presentation folder + name, as the messages show it
-  std::string inside() const { return path + kPathSeparator; }
+  std::string name;    // Images001
+  std::string path;    // the presentation folder + name, as the messages show it
+  std::string inside;  // the path with its separator, ready for a name
 };
 
 OkResult CreateAlbumFolder(Preparation& prep, const AlbumFolder& album) {
@@ -31,7 +30,7 @@ OkResult CopyPictures(Preparation& prep, const AlbumFolder& album,
                       const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const CopyError error =
-        prep.files.CopyReplacing(pictures[i], album.inside() + names[i], nullptr);
+        prep.files.CopyReplacing(pictures[i], album.inside + names[i], nullptr);
     if (error != CopyError::kNone) {
       return TellAlbumCopyFailed(prep, SplitFolderAndName(pictures[i], prep.code_page).name,
                                  album.path);
@@ -62,26 +61,24 @@ OkResult Prepare(const AlbumPage& page, Preparation& prep, TInsertRequest& stage
   AlbumFolder album;
   TemplateExtraction player;
   MediaCopy music;
-  OkResult result = ChooseNumberedName(prep, kAlbumFolders, &album.name);
+  RETURN_IF_STOPPED(ChooseNumberedName(prep, kAlbumFolders, &album.name));
   album.path = prep.folder + album.name;
+  album.inside = WithTrailingSeparator(album.path, prep.code_page);
   // Music that names no file is no music, and no fault.
-  const bool has_music = result.ok() && PlanCopyInto(prep, page.music, album.inside(), &music);
-  if (result.ok()) result = PlanTemplate(prep, kAlbumTemplate, &player);
-  if (result.ok()) result = RequireFits(prep, player.path, kPathFieldSize);
-  if (result.ok() && has_music) result = RequireFits(prep, music.media_path, kPathFieldSize);
+  const bool has_music = PlanCopyInto(prep, page.music, album.inside, &music);
+  RETURN_IF_STOPPED(PlanTemplate(prep, kAlbumTemplate, &player));
+  RETURN_IF_STOPPED(RequireFits(prep, player.path, kPathFieldSize));
+  if (has_music) RETURN_IF_STOPPED(RequireFits(prep, music.media_path, kPathFieldSize));
 
   std::vector<std::string> names;
   for (std::size_t i = 0; i < page.pictures.size(); ++i)
     names.push_back(AlbumPictureName(page.pictures[i], static_cast<int>(i) + 1, prep.code_page));
-  if (result.ok()) result = CreateAlbumFolder(prep, album);
-  if (result.ok()) result = CopyPictures(prep, album, page.pictures, names);
-  if (result.ok()) {
-    result = WriteGeneratedFile(prep, album.inside() + kPictureList,
-                                Utf8WithBom(prep, PictureListText(names)));
-  }
-  if (result.ok() && has_music) result = BringMusicIntoAlbum(prep, music);
-  if (result.ok()) result = ExtractTemplate(prep, player);
-  if (!result.ok()) return result;
+  RETURN_IF_STOPPED(CreateAlbumFolder(prep, album));
+  RETURN_IF_STOPPED(CopyPictures(prep, album, page.pictures, names));
+  RETURN_IF_STOPPED(WriteGeneratedFile(prep, album.inside + kPictureList,
+                                       Utf8WithBom(prep, PictureListText(names))));
+  if (has_music) RETURN_IF_STOPPED(BringMusicIntoAlbum(prep, music));
+  RETURN_IF_STOPPED(ExtractTemplate(prep, player));
   staged.Kind = Album;
   SetField(staged.MediaPath, album.name);
   SetField(staged.PlayerPath, player.path);

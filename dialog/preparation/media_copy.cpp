@@ -1,7 +1,7 @@
 #include "dialog/preparation/media_copy.h"
 
 #include "common/ports/file_system.h"
-#include "dialog/preparation/path_text.h"
+#include "common/path.h"
 #include "dialog/preparation/preparation_messages.h"
 
 namespace {

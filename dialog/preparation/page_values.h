@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/insert_request.h"
+
 // What OK reads from each page, as the page's controls hold it. The defaults are the
 // pages' values after the window's reset.
 
@@ -58,3 +60,7 @@ struct WebPagePage {
 // a Prepare overload (see ok_handler.h).
 using ActivePage = std::variant<FlashMoviePage, FlvPlayerPage, Mp3PlayerPage, ClockPage,
                                 ScrollingTextPage, AlbumPage, MediaPlayerPage, WebPagePage>;
+
+// The request as the window's reset leaves it: zero, but for the numbers that the
+// scrolling-text and album pages' reset controls give.
+TInsertRequest ResetRequest();

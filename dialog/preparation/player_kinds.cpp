@@ -13,13 +13,12 @@ OkResult PrepareFileAndPlayer(Preparation& prep, const std::string& file,
                               TInsertRequest& staged) {
   MediaCopy copy;
   TemplateExtraction player;
-  OkResult result = PlanMediaCopy(prep, file, &copy);
-  if (result.ok()) result = PlanTemplate(prep, template_name, &player);
-  if (result.ok()) result = RequireFits(prep, copy.media_path, kPathFieldSize);
-  if (result.ok()) result = RequireFits(prep, player.path, kPathFieldSize);
-  if (result.ok()) result = BringIntoFolder(prep, copy);
-  if (result.ok()) result = ExtractTemplate(prep, player);
-  if (!result.ok()) return result;
+  RETURN_IF_STOPPED(PlanMediaCopy(prep, file, &copy));
+  RETURN_IF_STOPPED(PlanTemplate(prep, template_name, &player));
+  RETURN_IF_STOPPED(RequireFits(prep, copy.media_path, kPathFieldSize));
+  RETURN_IF_STOPPED(RequireFits(prep, player.path, kPathFieldSize));
+  RETURN_IF_STOPPED(BringIntoFolder(prep, copy));
+  RETURN_IF_STOPPED(ExtractTemplate(prep, player));
   staged.Kind = kind;
   SetField(staged.MediaPath, copy.media_path);
   SetField(staged.PlayerPath, player.path);
@@ -29,9 +28,9 @@ OkResult PrepareFileAndPlayer(Preparation& prep, const std::string& file,
 }  // namespace
 
 OkResult Prepare(const FlashMoviePage& page, Preparation& prep, TInsertRequest& staged) {
-  OkResult result = PrepareFileAndPlayer(prep, page.file, kSwfPlayerTemplate, FlashMovie, staged);
-  if (result.ok()) staged.Embed = page.embed ? 1 : 0;
-  return result;
+  RETURN_IF_STOPPED(PrepareFileAndPlayer(prep, page.file, kSwfPlayerTemplate, FlashMovie, staged));
+  staged.Embed = page.embed ? 1 : 0;
+  return Prepared();
 }
 
 OkResult Prepare(const FlvPlayerPage& page, Preparation& prep, TInsertRequest& staged) {
@@ -45,10 +44,9 @@ OkResult Prepare(const Mp3PlayerPage& page, Preparation& prep, TInsertRequest& s
 
 OkResult Prepare(const ClockPage& page, Preparation& prep, TInsertRequest& staged) {
   TemplateExtraction clock;
-  OkResult result = PlanTemplate(prep, ClockTemplate(page.selected_clock + 1), &clock);
-  if (result.ok()) result = RequireFits(prep, clock.path, kPathFieldSize);
-  if (result.ok()) result = ExtractTemplate(prep, clock);
-  if (!result.ok()) return result;
+  RETURN_IF_STOPPED(PlanTemplate(prep, ClockTemplate(page.selected_clock + 1), &clock));
+  RETURN_IF_STOPPED(RequireFits(prep, clock.path, kPathFieldSize));
+  RETURN_IF_STOPPED(ExtractTemplate(prep, clock));
   staged.Kind = Clock;
   SetField(staged.PlayerPath, clock.path);
   return Prepared();
@@ -56,10 +54,9 @@ OkResult Prepare(const ClockPage& page, Preparation& prep, TInsertRequest& stage
 
 OkResult Prepare(const MediaPlayerPage& page, Preparation& prep, TInsertRequest& staged) {
   MediaCopy copy;
-  OkResult result = PlanMediaCopy(prep, page.file, &copy);
-  if (result.ok()) result = RequireFits(prep, copy.media_path, kPathFieldSize);
-  if (result.ok()) result = BringIntoFolder(prep, copy);
-  if (!result.ok()) return result;
+  RETURN_IF_STOPPED(PlanMediaCopy(prep, page.file, &copy));
+  RETURN_IF_STOPPED(RequireFits(prep, copy.media_path, kPathFieldSize));
+  RETURN_IF_STOPPED(BringIntoFolder(prep, copy));
   staged.Kind = MediaPlayer;
   SetField(staged.MediaPath, copy.media_path);
   return Prepared();

@@ -35,7 +35,7 @@ struct Preparation {
   FolderRule folder_rule = kSystemFolderRule;
   // For the generated files that the templates read as UTF-8 (the scrolling text, the
   // album's picture list).
-  CodePageConverter& converter = SystemCodePageConverter();
+  CodePageConverter& converter;
 };
 
 enum class OkOutcome {
@@ -56,3 +56,10 @@ struct OkResult {
 inline OkResult Prepared() { return {}; }
 inline OkResult Refused() { return {OkOutcome::kRefused, {}}; }
 inline OkResult Failed(std::string error) { return {OkOutcome::kFailed, std::move(error)}; }
+
+// Ends the press with the result of `step` unless the step let it go on.
+#define RETURN_IF_STOPPED(step)            \
+  do {                                     \
+    OkResult step_result_ = (step);        \
+    if (!step_result_.ok()) return step_result_; \
+  } while (false)

@@ -18,17 +18,13 @@ std::string ScrollingTextFileText(const std::string& memo_text) { return memo_te
 OkResult Prepare(const ScrollingTextPage& page, Preparation& prep, TInsertRequest& staged) {
   std::string name;
   TemplateExtraction player;
-  OkResult result = ChooseNumberedName(prep, kTextFiles, &name);
-  if (result.ok()) result = PlanTemplate(prep, kScrollingTemplate, &player);
-  if (result.ok()) result = RequireFits(prep, player.path, kPathFieldSize);
-  if (result.ok() && !FitsField(page.font, kFontNameFieldSize))
-    result = TellFontNameTooLong(prep, page.font);
-  if (result.ok()) {
-    result = WriteGeneratedFile(prep, prep.folder + name,
-                                Utf8WithBom(prep, ScrollingTextFileText(page.text)));
-  }
-  if (result.ok()) result = ExtractTemplate(prep, player);
-  if (!result.ok()) return result;
+  RETURN_IF_STOPPED(ChooseNumberedName(prep, kTextFiles, &name));
+  RETURN_IF_STOPPED(PlanTemplate(prep, kScrollingTemplate, &player));
+  RETURN_IF_STOPPED(RequireFits(prep, player.path, kPathFieldSize));
+  if (!FitsField(page.font, kFontNameFieldSize)) return TellFontNameTooLong(prep, page.font);
+  RETURN_IF_STOPPED(WriteGeneratedFile(prep, prep.folder + name,
+                                       Utf8WithBom(prep, ScrollingTextFileText(page.text))));
+  RETURN_IF_STOPPED(ExtractTemplate(prep, player));
   staged.Kind = ScrollingText;
   SetField(staged.MediaPath, name);
   SetField(staged.PlayerPath, player.path);

@@ -50,15 +50,15 @@ OkResult Prepare(const WebPagePage& page, Preparation& prep, TInsertRequest& sta
   const WebAddress web = DecideWebAddress(page.url);
   std::string media_path = web.address;
   TemplateExtraction player;
-  OkResult result = Prepared();
-  if (web.needs_page) result = ChooseNumberedName(prep, kWebPages, &media_path);
-  if (result.ok()) result = PlanTemplate(prep, kBrowserTemplate, &player);
-  if (result.ok()) result = RequireFits(prep, media_path, kPathFieldSize);
-  if (result.ok()) result = RequireFits(prep, player.path, kPathFieldSize);
-  if (result.ok() && web.needs_page)
-    result = WriteGeneratedFile(prep, prep.folder + media_path, ForwardingPage(web.address));
-  if (result.ok()) result = ExtractTemplate(prep, player);
-  if (!result.ok()) return result;
+  if (web.needs_page) RETURN_IF_STOPPED(ChooseNumberedName(prep, kWebPages, &media_path));
+  RETURN_IF_STOPPED(PlanTemplate(prep, kBrowserTemplate, &player));
+  RETURN_IF_STOPPED(RequireFits(prep, media_path, kPathFieldSize));
+  RETURN_IF_STOPPED(RequireFits(prep, player.path, kPathFieldSize));
+  if (web.needs_page) {
+    RETURN_IF_STOPPED(
+        WriteGeneratedFile(prep, prep.folder + media_path, ForwardingPage(web.address)));
+  }
+  RETURN_IF_STOPPED(ExtractTemplate(prep, player));
   staged.Kind = WebPage;
   SetField(staged.MediaPath, media_path);
   SetField(staged.PlayerPath, player.path);

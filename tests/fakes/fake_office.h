@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "addin/guarded_call.h"
-#include "addin/office/recording_office.h"
+#include "memory_office/recording_office.h"
 
 // The in-memory PowerPoint of the add-in, made to misbehave: any call can fail (the
 // n-th call of the run, or every call of a member), a member can report success and

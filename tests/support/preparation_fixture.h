@@ -10,7 +10,9 @@
 #include "common/insert_request.h"
 #include "common/language_reader.h"
 #include "common/path.h"
+#include "common/ports/code_page_converter.h"
 #include "common/ports/file_system.h"
+#include "dialog/preparation/page_values.h"
 #include "dialog/preparation/preparation.h"
 #include "fakes/fake_prompt.h"
 #include "fakes/fake_template_store.h"
@@ -34,7 +36,7 @@ inline const char kMessageTexts[] =
 // preparation writes or counts.
 class LanguageFileForTests {
  public:
-  LanguageFileForTests() : path_(dir_.WriteFile("Test.ini", kMessageTexts)), language_(path_) {}
+  LanguageFileForTests() : path_(dir_.WriteFile("Test.ini", kMessageTexts)), language_(SystemFileSystem(), path_) {}
   const LanguageReader& language() const { return language_; }
 
  private:
@@ -43,15 +45,15 @@ class LanguageFileForTests {
   LanguageReader language_;
 };
 
-// The record as the window's reset leaves it.
-inline TInsertRequest ResetRequest() {
-  TInsertRequest request;
-  std::memset(&request, 0, sizeof request);
-  request.FontSize = 12;
-  request.Leading = 8;
-  request.TextColor = 0x00FFFFFF;
-  request.Interval = 5;
-  return request;
+// A press's surroundings as the tests mostly want them: a single-byte code page, the
+// system's folder rule and its code-page converter.
+inline Preparation PreparationForTests(FileSystem& files, TemplateStore& templates, Prompt& prompt,
+                                       const LanguageReader& language, std::string folder,
+                                       unsigned code_page = 1252,
+                                       FolderRule folder_rule = kSystemFolderRule,
+                                       CodePageConverter& converter = SystemCodePageConverter()) {
+  return Preparation{files,     templates,   prompt,   language, std::move(folder),
+                     code_page, folder_rule, converter};
 }
 
 // The reset record after a press that stopped: only Confirmed has changed.

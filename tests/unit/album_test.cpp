@@ -65,7 +65,7 @@ class AlbumOnDisk : public ::testing::Test {
   }
 
   OkResult Press(const AlbumPage& page, TInsertRequest* request) {
-    Preparation prep{SystemFileSystem(), templates_, prompt_, language_.language(), folder_};
+    Preparation prep = PreparationForTests(SystemFileSystem(), templates_, prompt_, language_.language(), folder_);
     *request = ResetRequest();
     return PressOk(page, prep, *request);
   }
@@ -158,8 +158,8 @@ TEST_F(AlbumOnDisk, MusicThatNamesAFileIsCopiedIntoTheAlbumAndAnyOtherIsNone) {
     SCOPED_TRACE(test.what);
     TempDir presentation;
     FakePrompt prompt;
-    Preparation prep{SystemFileSystem(), templates_, prompt, language_.language(),
-                     presentation.path()};
+    Preparation prep = PreparationForTests(SystemFileSystem(), templates_, prompt, language_.language(),
+                     presentation.path());
     AlbumPage page;
     page.pictures = {Photo("a.jpg")};
     page.music = test.music;
@@ -204,8 +204,8 @@ class AlbumFaults : public ::testing::Test {
   LanguageFileForTests language_;
   FakeTemplateStore templates_;
   FakePrompt prompt_;
-  Preparation prep_{files_, templates_, prompt_, language_.language(), P("C:\\Talks\\"), 1252,
-                    FolderRule::kTextIgnoringCase};
+  Preparation prep_ = PreparationForTests(files_, templates_, prompt_, language_.language(), P("C:\\Talks\\"), 1252,
+                    FolderRule::kTextIgnoringCase);
   TInsertRequest request_;
 };
 
@@ -283,7 +283,7 @@ TEST_F(AlbumFaults, AListThatCannotBeWrittenIsAnErrorAndNoMessage) {
 
 TEST_F(AlbumFaults, WithoutItsTemplateNoFolderIsMade) {
   FakeTemplateStore none;
-  Preparation prep{files_, none, prompt_, language_.language(), P("C:\\Talks\\")};
+  Preparation prep = PreparationForTests(files_, none, prompt_, language_.language(), P("C:\\Talks\\"));
   TInsertRequest request = ResetRequest();
   EXPECT_EQ(PressOk(TwoPicturesAndMusic(), prep, request).outcome, OkOutcome::kFailed);
   EXPECT_FALSE(files_.DirectoryExists(P("C:\\Talks\\Images001")));

@@ -4,8 +4,11 @@
 
 #include <string>
 
-#include "common/profile_file.h"
 #include "support/temp_dir.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace std::string_literals;
 
@@ -121,17 +124,29 @@ TEST(IniText, ReadsValuesAsTheProfileFunctionsDo) {
     EXPECT_EQ(ReadIniValue(c.text, c.section, c.key), c.expected) << c.what;
 }
 
-// On Windows this is GetPrivateProfileStringA itself, so the table above is checked
-// against the system; elsewhere it covers reading the file.
-TEST(IniText, TheSystemsProfileReaderAgrees) {
+#ifdef _WIN32
+// The language files are read by our own reader on every system; the table above is
+// checked against GetPrivateProfileStringA itself, so the two read alike.
+std::string SystemProfileValue(const std::string& path, const std::string& section,
+                               const std::string& key) {
+  // Empty names would make the call enumerate instead of read.
+  if (IsBlankIniName(section) || IsBlankIniName(key)) return std::string();
+  char buffer[kIniBufferSize];
+  DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer,
+                                          sizeof buffer, path.c_str());
+  return std::string(buffer, length < sizeof buffer ? length : 0);
+}
+
+TEST(IniText, TheSystemsProfileFunctionsAgree) {
   TempDir dir;
   int n = 0;
   for (const IniCase& c : kCases) {
     // A file per case: the profile functions may cache a file they have read.
-    ProfileFile file(dir.WriteFile("case" + std::to_string(++n) + ".ini", c.text));
-    EXPECT_EQ(file.ReadString(c.section, c.key), c.expected) << c.what;
+    const std::string path = dir.WriteFile("case" + std::to_string(++n) + ".ini", c.text);
+    EXPECT_EQ(SystemProfileValue(path, c.section, c.key), c.expected) << c.what;
   }
 }
+#endif
 
 // Wine's GetPrivateProfileStringA returns 2046 characters here, one fewer than the
 // buffer holds; the reader keeps all that fits, as it does without quotes.

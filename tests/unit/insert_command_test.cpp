@@ -14,6 +14,7 @@
 #include "fakes/fake_error_text.h"
 #include "fakes/fake_file_remover.h"
 #include "fakes/fake_file_system.h"
+#include "support/temp_dir.h"
 #include "fakes/fake_locale.h"
 #include "fakes/fake_module_loader.h"
 #include "fakes/fake_office.h"
@@ -35,7 +36,7 @@ const std::string kFolder = std::string("D:\\Talks") + kPathSeparator;
 std::string ShippedText(const std::string& file, const char* section, const char* key) {
   FakeFileSystem files;
   files.set_module_folder(AddInFolder());
-  return LanguageReader(LanguageFilePath(files, file)).GetText(section, key);
+  return LanguageReader(SystemFileSystem(), LanguageFilePath(files, file)).GetText(section, key);
 }
 
 bool AllZero(const TInsertRequest& request) {
@@ -62,6 +63,11 @@ TInsertRequest Filled(int32_t kind, const std::string& media, const std::string&
 struct Click {
   Click() {
     files.set_module_folder(AddInFolder());
+    // The shipped language files, where the command looks for them.
+    for (const char* name : {"English.ini", "ChineseGB.ini", "ChineseBig5.ini"}) {
+      const std::string path = LanguageFilePath(files, name);
+      files.AddFile(path, ReadWholeFile(path));
+    }
     office.set_presentation_path("D:\\Talks");
     office.GuardWith(&checker);
     files.AddFile(kFolder + "FLVPlayer.swf", PlainSwf(9, 320, 240));
@@ -160,6 +166,35 @@ TEST(InsertCommand, TheDialogGetsTheFolderWithOneTrailingSeparator) {
     click.DialogLeaves(Filled(None, "", "", 0));
     EXPECT_EQ(click.Run(), CommandOutcome::kNothingInserted) << c.path;
     EXPECT_EQ(click.shown_folder, c.folder) << c.path;
+  }
+}
+
+// In code pages 936 and 950 a character's second byte can be 0x5C: a folder that ends
+// with one still needs its separator, or every file would land in the parent folder.
+TEST(InsertCommand, AFolderEndingInADoubleByteCharacterGetsItsSeparator) {
+  const std::string sep(1, kPathSeparator);
+  const std::string xu = "\xB3\x5C";           // Big5: the last character of C:\報告\許
+  const std::string report = "\xB3\xF8\xA7\x69";  // Big5: 報告
+  const std::string gbk = "\x81\x5C";          // GBK, trail byte 0x5C
+  struct Case {
+    unsigned code_page;
+    std::string path;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {950, "C:\\" + report + "\\" + xu, "C:\\" + report + "\\" + xu + sep},
+      {950, "C:\\" + report + "\\" + xu + "\\", "C:\\" + report + "\\" + xu + "\\"},
+      {950, "D:\\Talks", "D:\\Talks" + sep},
+      {936, "C:\\" + gbk, "C:\\" + gbk + sep},
+      {936, "C:\\" + gbk + "\\", "C:\\" + gbk + "\\"},
+  };
+  for (const Case& c : cases) {
+    Click click;
+    click.locale.set_code_page(c.code_page);
+    click.office.set_presentation_path(c.path);
+    click.DialogLeaves(Filled(None, "", "", 0));
+    EXPECT_EQ(click.Run(), CommandOutcome::kNothingInserted) << c.path;
+    EXPECT_EQ(click.shown_folder, c.folder) << c.code_page << " " << c.path;
   }
 }
 

@@ -82,37 +82,35 @@ TEST(LanguageChoice, PathIsTheLanguagesFolderBesideTheModule) {
 }
 
 // The whole road, onto real files: registry to name, name to path, path to texts.
-class LanguageChoiceOnDisk : public ::testing::Test {
+class ChosenLanguage : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directory(dir_.path() + "Languages");
-    dir_.WriteFile(std::string("Languages") + kPathSeparator + "English.ini",
-                   "[Common]\r\nMessage=Vantorelle\r\n");
-    file_system_.set_module_folder(dir_.path());
+    const std::string module = std::string("app") + kPathSeparator;
+    file_system_.set_module_folder(module);
+    file_system_.AddFile(module + "Languages" + kPathSeparator + "English.ini",
+                         "[Common]\r\nMessage=Vantorelle\r\n");
   }
 
   std::string MessageText() {
-    return LanguageReader(LanguageFilePath(file_system_, ChooseLanguageFile(registry_, locale_)))
-        .GetText("Common", "Message");
+    return OpenChosenLanguage(file_system_, registry_, locale_).GetText("Common", "Message");
   }
 
-  TempDir dir_;
   FakeFileSystem file_system_;
   FakeRegistry registry_;
   FakeLocale locale_{1033};
 };
 
-TEST_F(LanguageChoiceOnDisk, TheChosenFileGivesItsTexts) {
+TEST_F(ChosenLanguage, TheChosenFileGivesItsTexts) {
   EXPECT_EQ(MessageText(), "Vantorelle");
 }
 
-TEST_F(LanguageChoiceOnDisk, AStoredNameThatDoesNotExistGivesEmptyTexts) {
+TEST_F(ChosenLanguage, AStoredNameThatDoesNotExistGivesEmptyTexts) {
   registry_.SetString(RegistryRoot::CurrentUser, kSettingsKeyPath, kLanguageFileValue,
                       "Klingon.ini");
   EXPECT_EQ(MessageText(), "");
 }
 
-TEST_F(LanguageChoiceOnDisk, AKeyThatCannotBeOpenedGivesEmptyTexts) {
+TEST_F(ChosenLanguage, AKeyThatCannotBeOpenedGivesEmptyTexts) {
   registry_.DenyWrite(RegistryRoot::CurrentUser, kSettingsKeyPath);
   EXPECT_EQ(MessageText(), "");
 }

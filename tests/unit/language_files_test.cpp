@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/language_reader.h"
+#include "common/ports/file_system.h"
 #include "common/path.h"
 #include "support/temp_dir.h"
 
@@ -197,7 +198,7 @@ TEST(LanguageFiles, EveryKeyHasAText) {
   for (const LanguageFile& file : kFiles) {
     SCOPED_TRACE(file.name);
     ASSERT_FALSE(ReadWholeFile(LanguagePath(file)).empty()) << LanguagePath(file);
-    LanguageReader language(LanguagePath(file));
+    LanguageReader language(SystemFileSystem(), LanguagePath(file));
     for (const Entry& entry : AllEntries()) {
       SCOPED_TRACE(entry.section + "/" + entry.key);
       const std::string text = language.GetText(entry.section, entry.key);
@@ -214,7 +215,7 @@ TEST(LanguageFiles, EveryKeyHasAText) {
 TEST(LanguageFiles, TextsAreWellFormedInTheirCodePage) {
   for (const LanguageFile& file : kFiles) {
     SCOPED_TRACE(file.name);
-    LanguageReader language(LanguagePath(file));
+    LanguageReader language(SystemFileSystem(), LanguagePath(file));
     for (const Entry& entry : AllEntries()) {
       SCOPED_TRACE(entry.section + "/" + entry.key);
       const std::string text = language.GetText(entry.section, entry.key);
@@ -229,7 +230,7 @@ TEST(LanguageFiles, ChineseTextsAreTranslated) {
   for (const LanguageFile& file : kFiles) {
     if (!file.translated) continue;
     SCOPED_TRACE(file.name);
-    LanguageReader language(LanguagePath(file));
+    LanguageReader language(SystemFileSystem(), LanguagePath(file));
     for (const Entry& entry : AllEntries()) {
       if (IsNumber(entry)) continue;
       SCOPED_TRACE(entry.section + "/" + entry.key);
@@ -244,7 +245,7 @@ TEST(LanguageFiles, ChineseTextsAreTranslated) {
 TEST(LanguageFiles, PlaceholdersStandWhereTheMessagesFillThemIn) {
   for (const LanguageFile& file : kFiles) {
     SCOPED_TRACE(file.name);
-    LanguageReader language(LanguagePath(file));
+    LanguageReader language(SystemFileSystem(), LanguagePath(file));
     for (const Entry& entry : AllEntries()) {
       SCOPED_TRACE(entry.section + "/" + entry.key);
       const std::string text = language.GetText(entry.section, entry.key);
@@ -276,7 +277,7 @@ TEST(LanguageFiles, PlaceholdersStandWhereTheMessagesFillThemIn) {
 TEST(LanguageFiles, FontsExistOnWindowsForTheLanguage) {
   for (const LanguageFile& file : kFiles) {
     SCOPED_TRACE(file.name);
-    LanguageReader language(LanguagePath(file));
+    LanguageReader language(SystemFileSystem(), LanguagePath(file));
     EXPECT_EQ(file.font_faces.count(language.GetText("LanguageProperty", "FontName")), 1u)
         << language.GetText("LanguageProperty", "FontName");
 
@@ -306,7 +307,7 @@ TEST(LanguageFiles, FiltersPairDescriptionsWithThePickersTypes) {
   };
   for (const LanguageFile& file : kFiles) {
     SCOPED_TRACE(file.name);
-    LanguageReader language(LanguagePath(file));
+    LanguageReader language(SystemFileSystem(), LanguagePath(file));
     for (const auto& filter : kFilters) {
       SCOPED_TRACE(filter.key);
       const std::string text = language.GetText("Content", filter.key);
@@ -340,7 +341,7 @@ TEST(LanguageFiles, DisplayNamesTellTheLanguagesApart) {
   std::set<std::string> names;
   for (const LanguageFile& file : kFiles) {
     const std::string name =
-        Lowercase(LanguageReader(LanguagePath(file)).GetText("LanguageProperty", "Name"));
+        Lowercase(LanguageReader(SystemFileSystem(), LanguagePath(file)).GetText("LanguageProperty", "Name"));
     EXPECT_FALSE(name.empty()) << file.name;
     EXPECT_TRUE(names.insert(name).second) << file.name << " repeats \"" << name << "\"";
   }

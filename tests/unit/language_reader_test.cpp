@@ -1,4 +1,5 @@
 #include "common/language_reader.h"
+#include "common/ports/file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ class LanguageReaderTest : public ::testing::Test {
 };
 
 TEST_F(LanguageReaderTest, GetTextTrimsSpacesAndControlCharacters) {
-  LanguageReader language(path_);
+  LanguageReader language(SystemFileSystem(), path_);
   struct Case {
     const char* section;
     const char* key;
@@ -63,11 +64,11 @@ TEST_F(LanguageReaderTest, AnythingMissingReadsAsEmpty) {
       {"file absent", dir_.path() + "Klingon.ini", "Common", "Message"},
       {"a folder, not a file", dir_.path(), "Common", "Message"},
   };
-  for (const Case& c : cases) EXPECT_EQ(LanguageReader(c.path).GetText(c.section, c.key), "") << c.what;
+  for (const Case& c : cases) EXPECT_EQ(LanguageReader(SystemFileSystem(), c.path).GetText(c.section, c.key), "") << c.what;
 }
 
 TEST_F(LanguageReaderTest, SectionAndKeyIgnoreCase) {
-  LanguageReader language(path_);
+  LanguageReader language(SystemFileSystem(), path_);
   EXPECT_EQ(language.GetText("COMMON", "message"), "Vantorelle");
   EXPECT_EQ(language.GetText("languageproperty", "FONTNAME"), "Tahoma");
 }
@@ -75,12 +76,12 @@ TEST_F(LanguageReaderTest, SectionAndKeyIgnoreCase) {
 TEST_F(LanguageReaderTest, ValueKeepsAtMost2047Characters) {
   std::string long_value(2047, 'a');
   std::string path = dir_.WriteFile("Long.ini", "[Common]\r\nMessage=" + long_value + "bcd\r\n");
-  EXPECT_EQ(LanguageReader(path).GetText("Common", "Message"), long_value);
+  EXPECT_EQ(LanguageReader(SystemFileSystem(), path).GetText("Common", "Message"), long_value);
 }
 
 TEST_F(LanguageReaderTest, ConstructionDoesNotTouchTheDisk) {
   std::string path = dir_.path() + "Later.ini";
-  LanguageReader language(path);
+  LanguageReader language(SystemFileSystem(), path);
   EXPECT_EQ(language.path(), path);
   EXPECT_EQ(language.GetText("Common", "Message"), "");
   dir_.WriteFile("Later.ini", "[Common]\r\nMessage=Created after\r\n");
@@ -88,7 +89,7 @@ TEST_F(LanguageReaderTest, ConstructionDoesNotTouchTheDisk) {
 }
 
 TEST_F(LanguageReaderTest, AFileEditedBetweenReadsIsSeen) {
-  LanguageReader language(path_);
+  LanguageReader language(SystemFileSystem(), path_);
   EXPECT_EQ(language.GetText("Common", "Message"), "Vantorelle");
   dir_.WriteFile("English.ini", "[Common]\r\nMessage=Edited while running\r\n");
   EXPECT_EQ(language.GetText("Common", "Message"), "Edited while running");
@@ -111,7 +112,7 @@ TEST_F(LanguageReaderTest, IntegersFallBackWhenNotDecimal) {
   for (const Case& c : cases) {
     std::string text = "[LanguageProperty]\r\n";
     if (c.value) text += std::string("FontSize=") + c.value + "\r\nCharSet=" + c.value + "\r\n";
-    LanguageReader language(dir_.WriteFile("Int" + std::to_string(++n) + ".ini", text));
+    LanguageReader language(SystemFileSystem(), dir_.WriteFile("Int" + std::to_string(++n) + ".ini", text));
     const char* shown = c.value ? c.value : "(absent)";
     EXPECT_EQ(language.FontSize(), c.number.value_or(8)) << shown;
     EXPECT_EQ(language.CharSet(), c.number.value_or(1)) << shown;

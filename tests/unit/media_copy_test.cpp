@@ -52,7 +52,7 @@ class MediaCopyOnDisk : public ::testing::Test {
   LanguageFileForTests language_;
   FakeTemplateStore templates_;
   FakePrompt prompt_;
-  Preparation prep_{SystemFileSystem(), templates_, prompt_, language_.language(), folder_};
+  Preparation prep_ = PreparationForTests(SystemFileSystem(), templates_, prompt_, language_.language(), folder_);
 };
 
 TEST_F(MediaCopyOnDisk, CopiesAFileFromElsewhereUnderItsName) {
@@ -137,7 +137,7 @@ TEST_F(MediaCopyOnDisk, RefusesASourceThatIsNoFile) {
   for (const std::string& source : cases) {
     SCOPED_TRACE(source);
     FakePrompt prompt;
-    Preparation prep{SystemFileSystem(), templates_, prompt, language_.language(), folder_};
+    Preparation prep = PreparationForTests(SystemFileSystem(), templates_, prompt, language_.language(), folder_);
     MediaCopy plan;
     EXPECT_EQ(PlanMediaCopy(prep, source, &plan).outcome, OkOutcome::kRefused);
     ASSERT_EQ(prompt.messages().size(), 1u);
@@ -160,8 +160,8 @@ class MediaCopyFaults : public ::testing::Test {
   LanguageFileForTests language_;
   FakeTemplateStore templates_;
   FakePrompt prompt_;
-  Preparation prep_{files_,   templates_, prompt_, language_.language(), P("C:\\Talks\\"),
-                    1252,     FolderRule::kTextIgnoringCase};
+  Preparation prep_ = PreparationForTests(files_,   templates_, prompt_, language_.language(), P("C:\\Talks\\"),
+                    1252,     FolderRule::kTextIgnoringCase);
 };
 
 TEST_F(MediaCopyFaults, AFileThatStaysReadOnlyIsNotReplaced) {

@@ -58,7 +58,7 @@ class NumberedNamesFull : public ::testing::Test {
   FakeTemplateStore templates_;
   FakePrompt prompt_;
   LanguageFileForTests language_;
-  Preparation prep_{files_, templates_, prompt_, language_.language(), "C:\\Talks\\"};
+  Preparation prep_ = PreparationForTests(files_, templates_, prompt_, language_.language(), "C:\\Talks\\");
 };
 
 TEST_F(NumberedNamesFull, AllNineHundredNinetyNineTakenIsRefused) {
@@ -87,7 +87,7 @@ TEST(NumberedNames, AFullFolderOnDiskIsRefusedAndLeftAsItIs) {
   FakeTemplateStore templates;
   FakePrompt prompt;
   LanguageFileForTests language;
-  Preparation prep{SystemFileSystem(), templates, prompt, language.language(), folder.path()};
+  Preparation prep = PreparationForTests(SystemFileSystem(), templates, prompt, language.language(), folder.path());
   std::string name;
   EXPECT_EQ(ChooseNumberedName(prep, kWebPages, &name).outcome, OkOutcome::kRefused);
   ASSERT_EQ(prompt.messages().size(), 1u);

@@ -41,7 +41,7 @@ class OkHandlerOnDisk : public ::testing::Test {
   }
 
   Preparation Prep(FakePrompt& prompt) {
-    return Preparation{SystemFileSystem(), templates_, prompt, language_.language(), folder_};
+    return PreparationForTests(SystemFileSystem(), templates_, prompt, language_.language(), folder_);
   }
 
   TempDir root_;
@@ -79,8 +79,8 @@ TEST_F(OkHandlerOnDisk, EachKindWritesItsFilesAndFillsTheRequest) {
     SCOPED_TRACE(test.what);
     TempDir presentation;
     FakePrompt prompt;
-    Preparation prep{SystemFileSystem(), templates_, prompt, language_.language(),
-                     presentation.path()};
+    Preparation prep = PreparationForTests(SystemFileSystem(), templates_, prompt, language_.language(),
+                     presentation.path());
     TInsertRequest request = ResetRequest();
     ASSERT_TRUE(PressOk(test.page, prep, request).ok());
     EXPECT_TRUE(prompt.messages().empty());
@@ -160,7 +160,7 @@ TEST_F(OkHandlerOnDisk, AStoppedPressLeavesConfirmedAndNothingElse) {
     SCOPED_TRACE(test.what);
     const Names before = NamesIn(test.folder);
     FakePrompt prompt;
-    Preparation prep{SystemFileSystem(), templates_, prompt, language_.language(), test.folder};
+    Preparation prep = PreparationForTests(SystemFileSystem(), templates_, prompt, language_.language(), test.folder);
     TInsertRequest request = ResetRequest();
     const OkResult result = PressOk(test.page, prep, request);
     EXPECT_EQ(result.outcome, test.outcome) << result.error;
@@ -242,8 +242,8 @@ TEST(OkHandler, TheMediaPlayerTellsEachCopyingFault) {
     FakeTemplateStore templates;
     FakePrompt prompt;
     LanguageFileForTests language;
-    Preparation prep{files, templates, prompt, language.language(), P("C:\\Talks\\"), 1252,
-                     FolderRule::kTextIgnoringCase};
+    Preparation prep = PreparationForTests(files, templates, prompt, language.language(), P("C:\\Talks\\"), 1252,
+                     FolderRule::kTextIgnoringCase);
     TInsertRequest request = ResetRequest();
     EXPECT_EQ(PressOk(MediaPlayerPage{P(test.file)}, prep, request).outcome, OkOutcome::kRefused);
     ASSERT_EQ(prompt.messages().size(), 1u);
@@ -290,8 +290,8 @@ TEST(OkHandler, AStopAfterTheCopyLeavesTheCopyButNotTheRequest) {
     templates.Add("FLVPlayer", "player");
     FakePrompt prompt;
     LanguageFileForTests language;
-    Preparation prep{files, templates, prompt, language.language(), P("C:\\Talks\\"), 1252,
-                     FolderRule::kTextIgnoringCase};
+    Preparation prep = PreparationForTests(files, templates, prompt, language.language(), P("C:\\Talks\\"), 1252,
+                     FolderRule::kTextIgnoringCase);
     TInsertRequest request = ResetRequest();
     EXPECT_EQ(PressOk(FlvPlayerPage{P("D:\\Media\\clip.flv")}, prep, request).outcome,
               test.outcome);
@@ -307,7 +307,7 @@ TEST(OkHandler, AFailedPressKeepsTheKindAnEarlierStateHeld) {
   FakeTemplateStore templates;
   FakePrompt prompt;
   LanguageFileForTests language;
-  Preparation prep{files, templates, prompt, language.language(), P("C:\\Talks\\")};
+  Preparation prep = PreparationForTests(files, templates, prompt, language.language(), P("C:\\Talks\\"));
   TInsertRequest request = ResetRequest();
   request.Kind = Clock;
   EXPECT_FALSE(PressOk(FlashMoviePage{P("D:\\nothing.swf"), false}, prep, request).ok());

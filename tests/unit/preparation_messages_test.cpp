@@ -43,7 +43,7 @@ TEST(PreparationMessages, FillEachPlaceholderOnceUnderTheCommonCaption) {
     FakeFileSystem files;
     FakeTemplateStore templates;
     FakePrompt prompt;
-    Preparation prep{files, templates, prompt, language.language(), kFolder};
+    Preparation prep = PreparationForTests(files, templates, prompt, language.language(), kFolder);
     EXPECT_EQ(test.tell(prep).outcome, OkOutcome::kRefused);
     ASSERT_EQ(prompt.messages().size(), 1u);
     EXPECT_EQ(prompt.messages()[0].caption, "Vantorelle says");
@@ -56,7 +56,7 @@ TEST(PreparationMessages, AValueThatHoldsAPlaceholderIsNotFilledAgain) {
   FakeFileSystem files;
   FakeTemplateStore templates;
   FakePrompt prompt;
-  Preparation prep{files, templates, prompt, language.language(), "C:\\[xxx]\\"};
+  Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\[xxx]\\");
   TellCopyFailed(prep, "[yyy].swf");
   ASSERT_EQ(prompt.messages().size(), 1u);
   EXPECT_EQ(prompt.messages()[0].text, "Cannot copy <[yyy].swf> into <C:\\[xxx]\\> ([xxx] [yyy]).");

@@ -34,7 +34,7 @@ TEST(RequestFields, ATooLongValueIsRefusedWithItsPath) {
   FakeTemplateStore templates;
   FakePrompt prompt;
   LanguageFileForTests language;
-  Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\"};
+  Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
   EXPECT_TRUE(RequireFits(prep, std::string(259, 'a'), kPathFieldSize).ok());
   const std::string too_long(260, 'b');
   EXPECT_EQ(RequireFits(prep, too_long, kPathFieldSize).outcome, OkOutcome::kRefused);

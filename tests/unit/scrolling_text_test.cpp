@@ -64,8 +64,8 @@ TEST(ScrollingText, WritesTheMemoAsUtf8WithItsMarkAndALineBreak) {
     SCOPED_TRACE(test.what);
     TempDir folder;
     FakePrompt prompt;
-    Preparation prep{SystemFileSystem(), templates, prompt, language.language(), folder.path(),
-                     test.code_page};
+    Preparation prep = PreparationForTests(SystemFileSystem(), templates, prompt, language.language(), folder.path(),
+                     test.code_page);
     TInsertRequest request = ResetRequest();
     ASSERT_TRUE(PressOk(Memo(test.memo), prep, request).ok());
     EXPECT_EQ(ReadWholeFile(folder.path() + "Text001.txt"), test.file);
@@ -79,7 +79,7 @@ TEST(ScrollingText, FillsTheRequestWithTheBareNameAndTheTextSettings) {
   FakeTemplateStore templates;
   templates.Add("SCROLLING", "scrolling player");
   FakePrompt prompt;
-  Preparation prep{SystemFileSystem(), templates, prompt, language.language(), folder.path()};
+  Preparation prep = PreparationForTests(SystemFileSystem(), templates, prompt, language.language(), folder.path());
   const ScrollingTextPage page{"Hello", "Times New Roman", true, false, 30, 1, 0x000000FF};
   TInsertRequest request = ResetRequest();
   ASSERT_TRUE(PressOk(page, prep, request).ok());
@@ -109,7 +109,7 @@ TEST(ScrollingText, EachPressTakesTheNextFreeNumberAndKeepsTheTemplate) {
   FakeTemplateStore templates;
   templates.Add("Scrolling", "scrolling player");
   FakePrompt prompt;
-  Preparation prep{SystemFileSystem(), templates, prompt, language.language(), folder.path()};
+  Preparation prep = PreparationForTests(SystemFileSystem(), templates, prompt, language.language(), folder.path());
   const char* expected_names[] = {"Text002.txt", "Text003.txt"};
   for (const char* expected : expected_names) {
     TInsertRequest request = ResetRequest();
@@ -128,8 +128,8 @@ TEST(ScrollingText, ConvertsFromThePresentationsCodePage) {
   FakeTemplateStore templates;
   templates.Add("Scrolling", "player");
   FakePrompt prompt;
-  Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\", 936,
-                   FolderRule::kTextIgnoringCase, converter};
+  Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\", 936,
+                   FolderRule::kTextIgnoringCase, converter);
   TInsertRequest request = ResetRequest();
   ASSERT_TRUE(PressOk(Memo("\xE9"), prep, request).ok());
   EXPECT_EQ(converter.code_pages(), std::vector<unsigned>{936});
@@ -150,7 +150,7 @@ TEST(ScrollingText, AFontNameLongerThanItsFieldIsRefusedBeforeAnythingIsWritten)
     SCOPED_TRACE(test.length);
     FakeFileSystem files;
     FakePrompt prompt;
-    Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\"};
+    Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
     const std::string font(test.length, 'f');
     TInsertRequest request = ResetRequest();
     ScrollingTextPage page;
@@ -186,7 +186,7 @@ TEST(ScrollingText, AFileThatCannotBeWrittenIsAnErrorAndNoMessage) {
     FakeFileSystem files;
     files.FailWritesTo(test.failing);
     FakePrompt prompt;
-    Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\"};
+    Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
     TInsertRequest request = ResetRequest();
     const OkResult result = PressOk(Memo("Hello"), prep, request);
     EXPECT_EQ(result.outcome, OkOutcome::kFailed);
@@ -201,7 +201,7 @@ TEST(ScrollingText, WithoutItsTemplateNothingIsWritten) {
   LanguageFileForTests language;
   FakeTemplateStore templates;
   FakePrompt prompt;
-  Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\"};
+  Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
   TInsertRequest request = ResetRequest();
   EXPECT_EQ(PressOk(Memo("Hello"), prep, request).outcome, OkOutcome::kFailed);
   EXPECT_EQ(files.file_count(), 0u);

@@ -53,7 +53,7 @@ TInsertRequest Request(int32_t kind, const std::string& media, const std::string
 // A slide of the fake PowerPoint and everything the insertion reaches through ports.
 // The journal starts empty when the insertion runs.
 struct Slide {
-  Slide() : language(languages.WriteFile("English.ini", kLanguageFile)) {
+  Slide() : language(SystemFileSystem(), languages.WriteFile("English.ini", kLanguageFile)) {
     office.set_presentation_path("D:\\Talks");
     office.GuardWith(&checker);
     AddMovie("FLVPlayer.swf", 9, 320, 240);
@@ -85,12 +85,13 @@ struct Slide {
     range->GetShapes(&shapes);
     office.journal().clear();
     if (fail_at) office.FailCallAt(*fail_at);
-    SlideInsertionContext context{files, remover, random, prompt, language};
+    SlideInsertionContext context{files, remover, random, prompt, language, code_page};
     return InsertSlideObject(request, *shapes, *presentation, context);
   }
 
   // Counted from the insertion's first call.
   std::optional<std::size_t> fail_at;
+  unsigned code_page = 1252;
   TempDir languages;
   LanguageReader language;
   FakeOffice office;
@@ -275,6 +276,32 @@ TEST(SlideInsertion, MediaPlayerSizeFollowsTheExtensionWhateverItsCase) {
   }
 }
 
+// A file name whose last character ends in 0x5C (Big5 許, GBK 0x81 0x5C) is one name,
+// not an empty one after a backslash.
+TEST(SlideInsertion, FileNamesAreCutByWholeCharacters) {
+  const std::string xu = "\xB3\x5C";
+  const std::string gbk = "\x81\x5C";
+  const struct {
+    unsigned code_page;
+    std::string media;
+    std::string movie;
+  } cases[] = {
+      {950, InFolder(xu + ".flv"), "FLVPlayer.swf?file=" + xu + ".flv"},
+      {950, InFolder(xu), "FLVPlayer.swf?file=" + xu},
+      {936, InFolder(gbk + ".flv"), "FLVPlayer.swf?file=" + gbk + ".flv"},
+      {950, InFolder("talk.flv"), "FLVPlayer.swf?file=talk.flv"},
+  };
+  for (const auto& test : cases) {
+    Slide slide;
+    slide.code_page = test.code_page;
+    ASSERT_EQ(slide.Insert(Request(FlvPlayer, test.media, InFolder("FLVPlayer.swf"))),
+              InsertionOutcome::kInserted);
+    const auto& properties = slide.office.all_shapes().at(0).properties;
+    ASSERT_FALSE(properties.empty());
+    EXPECT_EQ(properties.front().second, "\"" + test.movie + "\"") << test.code_page;
+  }
+}
+
 TEST(SlideInsertion, QueryValuesKeepAmpersandPercentHashAndPlusWhole) {
   struct Case {
     const char* name;
@@ -389,7 +416,7 @@ TEST(SlideInsertion, PositionsAlwaysLieBetween10And109Points) {
   FakeFileSystem no_files;
   const TInsertRequest request = Request(MediaPlayer, InFolder("clip.wmv"), "");
   for (int i = 0; i < 1000; ++i) {
-    PlanResult planned = PlanInsertion(request, no_files, random);
+    PlanResult planned = PlanInsertion(request, no_files, random, 1252);
     EXPECT_GE(planned.plan.creation.left, 10);
     EXPECT_LE(planned.plan.creation.left, 109);
     EXPECT_GE(planned.plan.creation.top, 10);

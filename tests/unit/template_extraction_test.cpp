@@ -36,7 +36,7 @@ class TemplateExtractionOnDisk : public ::testing::Test {
   LanguageFileForTests language_;
   FakeTemplateStore templates_;
   FakePrompt prompt_;
-  Preparation prep_{SystemFileSystem(), templates_, prompt_, language_.language(), folder_.path()};
+  Preparation prep_ = PreparationForTests(SystemFileSystem(), templates_, prompt_, language_.language(), folder_.path());
 };
 
 TEST_F(TemplateExtractionOnDisk, WritesTheBytesUnderTheNameAsSpelledHere) {
@@ -74,7 +74,7 @@ TEST(TemplateExtraction, AFailedWriteIsAnErrorWithTheSystemsReason) {
   templates.Add("FLVPlayer", "movie");
   FakePrompt prompt;
   LanguageFileForTests language;
-  Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\"};
+  Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
   TemplateExtraction plan;
   ASSERT_TRUE(PlanTemplate(prep, "FLVPlayer", &plan).ok());
   const OkResult result = ExtractTemplate(prep, plan);

@@ -77,8 +77,8 @@ class WebPageOnDisk : public ::testing::Test {
   WebPageOnDisk() { templates_.Add("BROWSER", "browser button"); }
 
   OkResult Press(const std::string& url, TInsertRequest* request) {
-    Preparation prep{SystemFileSystem(), templates_, prompt_, language_.language(),
-                     folder_.path()};
+    Preparation prep = PreparationForTests(SystemFileSystem(), templates_, prompt_, language_.language(),
+                     folder_.path());
     *request = ResetRequest();
     return PressOk(WebPagePage{url}, prep, *request);
   }
@@ -147,7 +147,7 @@ TEST(WebPage, AFileAddressLongerThanItsFieldIsRefusedBeforeAnythingIsWritten) {
     SCOPED_TRACE(test.length);
     FakeFileSystem files;
     FakePrompt prompt;
-    Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\"};
+    Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
     const std::string url = "file:///" + std::string(test.length - 8, 'u');
     TInsertRequest request = ResetRequest();
     const OkResult result = PressOk(WebPagePage{url}, prep, request);
@@ -180,7 +180,7 @@ TEST(WebPage, APageOrTemplateThatCannotBeWrittenIsAnErrorAndNoMessage) {
     FakeFileSystem files;
     files.FailWritesTo(test.failing);
     FakePrompt prompt;
-    Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\"};
+    Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
     TInsertRequest request = ResetRequest();
     const OkResult result = PressOk(WebPagePage{"www.example.com"}, prep, request);
     EXPECT_EQ(result.outcome, OkOutcome::kFailed);
@@ -201,7 +201,7 @@ TEST(WebPage, WhenAllNumbersAreTakenNothingIsReused) {
   FakeTemplateStore templates;
   templates.Add("Browser", "player");
   FakePrompt prompt;
-  Preparation prep{files, templates, prompt, language.language(), "C:\\Talks\\"};
+  Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
   TInsertRequest request = ResetRequest();
   EXPECT_EQ(PressOk(WebPagePage{"www.example.com"}, prep, request).outcome, OkOutcome::kRefused);
   ASSERT_EQ(prompt.messages().size(), 1u);

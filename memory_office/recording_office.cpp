@@ -1,4 +1,4 @@
-#include "addin/office/recording_office.h"
+#include "memory_office/recording_office.h"
 
 #include <cstdio>
 
