@@ -44,7 +44,7 @@ Json Described(const RecordingOffice::RecordedShape& shape, bool saved,
 
 }  // namespace
 
-Json DryRunInsertion(const TInsertRequest& request, const std::string& folder, FileSystem& files,
+Json DryRunInsertion(const TInsertRequest& request, FileSystem& files,
                      RandomSource& random, Prompt& prompt, const LanguageReader& language,
                      unsigned code_page, const ToJsonText& text) {
   RecordingOffice office;

@@ -16,7 +16,7 @@ using ToJsonText = std::function<std::string(const std::string&)>;
 // as {"class", "left", "top", "created": [w, h], "properties": {name: value, in the
 // order set}, "size": [w, h] as left, in points, "saved", "deleted": [paths]}, or null
 // when nothing was inserted. The insertion's messages go to `prompt`.
-nlohmann::ordered_json DryRunInsertion(const TInsertRequest& request, const std::string& folder,
-                                       FileSystem& files, RandomSource& random, Prompt& prompt,
+nlohmann::ordered_json DryRunInsertion(const TInsertRequest& request, FileSystem& files,
+                                       RandomSource& random, Prompt& prompt,
                                        const LanguageReader& language, unsigned code_page,
                                        const ToJsonText& text);

@@ -108,20 +108,20 @@ class PrepareRun {
     if (result.outcome == OkOutcome::kFailed) return Fail(result.error);
     if (result.outcome == OkOutcome::kRefused) return Refused(prompt, language);
 
-    Print(Filled(request, folder, prompt, language));
+    Print(Filled(request, prompt, language));
     // The request stands, but the add-in would have told the user it inserted nothing.
     return prompt.messages().empty() ? kExitOk : Refused(prompt, language);
   }
 
   // The request, and with --insert-plan what the add-in would then do to the slide.
-  Json Filled(const TInsertRequest& request, const std::string& folder, Prompt& prompt,
+  Json Filled(const TInsertRequest& request, Prompt& prompt,
               const LanguageReader& language) {
     const ToJsonText to_json = [this](const std::string& ansi) {
       return system_.converter.ToUtf8(ansi, system_.locale.SystemCodePage());
     };
     Json json = RequestJson(request, to_json);
     if (options_.insert_plan)
-      json["insertion"] = DryRunInsertion(request, folder, system_.files, system_.random, prompt,
+      json["insertion"] = DryRunInsertion(request, system_.files, system_.random, prompt,
                                           language, system_.locale.SystemCodePage(), to_json);
     return json;
   }

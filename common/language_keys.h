@@ -1,7 +1,7 @@
 #pragma once
 
-// Every language text that the code asks for, by section and key, in one place: the
-// language files are checked against this list, and a key is renamed here only.
+// Every language text that the code asks for, by section and key, in one place, so that
+// a key is renamed here only.
 
 struct LanguageKey {
   const char* section;

@@ -5,7 +5,7 @@ set -euo pipefail
 need_sudo() { if [ "$(id -u)" -ne 0 ]; then echo sudo; fi; }
 SUDO=$(need_sudo)
 
-native=(build-essential cmake ninja-build pkg-config git
+native=(build-essential cmake ninja-build pkg-config git locales
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         zlib1g-dev nlohmann-json3-dev libcli11-dev time
         clang libclang-rt-14-dev haxe)
@@ -35,3 +35,9 @@ if [ -n "$todo" ]; then
   # shellcheck disable=SC2086
   $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $todo
 fi
+
+# Wine takes its ANSI code page from the Unix locale: the tests run Chinese sessions
+# (code pages 936 and 950) under these two.
+for name in zh_CN zh_TW; do
+  locale -a | grep -qix "$name.utf8" || $SUDO localedef -i "$name" -f UTF-8 "$name.UTF-8"
+done

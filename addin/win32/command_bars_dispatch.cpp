@@ -7,6 +7,7 @@
 #include "addin/win32/com/com_ptr.h"
 #include "addin/win32/com/dispatch.h"
 #include "addin/win32/com/result_macros.h"
+#include "addin/win32/dispatch_adapter.h"
 
 // {000C0351-0000-0000-C000-000000000046}
 const IID kDiidCommandBarButtonEvents = {0x000C0351, 0x0000, 0x0000,
@@ -16,26 +17,11 @@ namespace {
 
 using office::HResult;
 
-// The object a property or method returned, wrapped in `Wrapper`; nothing when the
-// server reported success without an object.
-template <class Wrapper, class Interface>
-HResult Give(HRESULT hr, const Variant& value, std::unique_ptr<Interface>* out,
-             GuardedCallChecker& checker) {
-  out->reset();
-  if (FAILED(hr)) return hr;
-  ComPtr<IDispatch> object;
-  if (!value.ToDispatch(object.put())) return hr;
-  *out = std::make_unique<Wrapper>(object.get(), checker);
-  return hr;
-}
-
 class ControlsAdapter;
 
-class ControlAdapter : public office::CommandBarControl {
+class ControlAdapter : public office::CommandBarControl, public DispatchAdapter {
  public:
-  ControlAdapter(IDispatch* object, GuardedCallChecker& checker)
-      : object_(object), checker_(checker) {}
-  IDispatch* object() const { return object_.get(); }
+  using DispatchAdapter::DispatchAdapter;
 
   HResult SetCaption(const std::string& caption) override { return Put("Caption", caption); }
   HResult SetTooltipText(const std::string& text) override { return Put("TooltipText", text); }
@@ -46,109 +32,94 @@ class ControlAdapter : public office::CommandBarControl {
   HResult PasteFace() override { return DispatchCall(object(), "PasteFace", {}); }
   HResult GetControl(std::unique_ptr<office::CommandBarControl>* control) override {
     Variant value;
-    HRESULT hr = VANTORELLE_GUARDED(checker_, "this->get_Control((LPDISPATCH*)&ppidisp)",
+    HRESULT hr = VANTORELLE_GUARDED(checker(), "this->get_Control((LPDISPATCH*)&ppidisp)",
                                     DispatchGet(object(), "Control", &value));
-    return Give<ControlAdapter>(hr, value, control, checker_);
+    return Wrap<ControlAdapter>(hr, value, checker(), control);
   }
   HResult GetControls(std::unique_ptr<office::CommandBarControls>* controls) override;
 
  private:
   HResult Put(const char* name, const Variant& value) { return DispatchPut(object(), name, value); }
-  ComPtr<IDispatch> object_;
-  GuardedCallChecker& checker_;
 };
 
-class ControlsAdapter : public office::CommandBarControls {
+class ControlsAdapter : public office::CommandBarControls, public DispatchAdapter {
  public:
-  ControlsAdapter(IDispatch* object, GuardedCallChecker& checker)
-      : object_(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
 
   HResult Item(int32_t position, std::unique_ptr<office::CommandBarControl>* control) override {
     Variant value;
     HRESULT hr = VANTORELLE_GUARDED(
-        checker_, "this->get_Item(Index, (Office_tlb::CommandBarControl**)&ppcbc)",
-        DispatchGet(object_.get(), "Item", &value, {Variant(position)}));
-    return Give<ControlAdapter>(hr, value, control, checker_);
+        checker(), "this->get_Item(Index, (Office_tlb::CommandBarControl**)&ppcbc)",
+        DispatchGet(object(), "Item", &value, {Variant(position)}));
+    return Wrap<ControlAdapter>(hr, value, checker(), control);
   }
   HResult Add(int32_t type, bool temporary,
               std::unique_ptr<office::CommandBarControl>* control) override {
     Variant value;
     HRESULT hr = VANTORELLE_GUARDED(
-        checker_,
+        checker(),
         "this->Add(Type, Id, Parameter, Before, Temporary, (Office_tlb::CommandBarControl**)&ppcbc)",
-        DispatchCall(object_.get(), "Add",
+        DispatchCall(object(), "Add",
                      {Variant(type), Variant::Missing(), Variant::Missing(), Variant::Missing(),
                       Variant(temporary)},
                      &value));
-    return Give<ControlAdapter>(hr, value, control, checker_);
+    return Wrap<ControlAdapter>(hr, value, checker(), control);
   }
-
- private:
-  ComPtr<IDispatch> object_;
-  GuardedCallChecker& checker_;
 };
 
 // CommandBar.Controls and CommandBarPopup.Controls are the same guarded call.
-HResult GetControlsOf(IDispatch* object, GuardedCallChecker& checker,
+HResult GetControlsOf(const DispatchAdapter& of,
                       std::unique_ptr<office::CommandBarControls>* controls) {
   Variant value;
-  HRESULT hr = VANTORELLE_GUARDED(checker, "this->get_Controls(&ppcbcs)",
-                                  DispatchGet(object, "Controls", &value));
-  return Give<ControlsAdapter>(hr, value, controls, checker);
+  HRESULT hr = VANTORELLE_GUARDED(of.checker(), "this->get_Controls(&ppcbcs)",
+                                  DispatchGet(of.object(), "Controls", &value));
+  return Wrap<ControlsAdapter>(hr, value, of.checker(), controls);
 }
 
 HResult ControlAdapter::GetControls(std::unique_ptr<office::CommandBarControls>* controls) {
-  return GetControlsOf(object(), checker_, controls);
+  return GetControlsOf(*this, controls);
 }
 
-class BarAdapter : public office::CommandBar {
+class BarAdapter : public office::CommandBar, public DispatchAdapter {
  public:
-  BarAdapter(IDispatch* object, GuardedCallChecker& checker) : object_(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
 
   HResult Name(std::string* name) override {
     Variant value;
-    HRESULT hr = VANTORELLE_GUARDED(checker_, "this->get_Name((BSTR*)&pbstrName)",
-                                    DispatchGet(object_.get(), "Name", &value));
+    HRESULT hr = VANTORELLE_GUARDED(checker(), "this->get_Name((BSTR*)&pbstrName)",
+                                    DispatchGet(object(), "Name", &value));
     if (FAILED(hr)) return hr;
     return value.ToAnsi(name) ? hr : DISP_E_TYPEMISMATCH;
   }
   HResult GetControls(std::unique_ptr<office::CommandBarControls>* controls) override {
-    return GetControlsOf(object_.get(), checker_, controls);
+    return GetControlsOf(*this, controls);
   }
   HResult SetVisible(bool visible) override {
-    return DispatchPut(object_.get(), "Visible", Variant(visible));
+    return DispatchPut(object(), "Visible", Variant(visible));
   }
-
- private:
-  ComPtr<IDispatch> object_;
-  GuardedCallChecker& checker_;
 };
 
-class BarsAdapter : public office::CommandBars {
+class BarsAdapter : public office::CommandBars, public DispatchAdapter {
  public:
-  BarsAdapter(IDispatch* object, GuardedCallChecker& checker) : object_(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
 
   HResult Count(int32_t* count) override {
     Variant value;
-    HRESULT hr = VANTORELLE_GUARDED(checker_, "this->get_Count((int*)&pcToolbars)",
-                                    DispatchGet(object_.get(), "Count", &value));
+    HRESULT hr = VANTORELLE_GUARDED(checker(), "this->get_Count((int*)&pcToolbars)",
+                                    DispatchGet(object(), "Count", &value));
     if (FAILED(hr)) return hr;
     return value.ToInt32(count) ? hr : DISP_E_TYPEMISMATCH;
   }
   HResult Item(int32_t index, std::unique_ptr<office::CommandBar>* bar) override {
     Variant value;
-    HRESULT hr = DispatchGet(object_.get(), "Item", &value, {Variant(index)});
-    return Give<BarAdapter>(hr, value, bar, checker_);
+    HRESULT hr = DispatchGet(object(), "Item", &value, {Variant(index)});
+    return Wrap<BarAdapter>(hr, value, checker(), bar);
   }
   HResult ActiveMenuBar(std::unique_ptr<office::CommandBar>* bar) override {
     Variant value;
-    HRESULT hr = DispatchGet(object_.get(), "ActiveMenuBar", &value);
-    return Give<BarAdapter>(hr, value, bar, checker_);
+    HRESULT hr = DispatchGet(object(), "ActiveMenuBar", &value);
+    return Wrap<BarAdapter>(hr, value, checker(), bar);
   }
-
- private:
-  ComPtr<IDispatch> object_;
-  GuardedCallChecker& checker_;
 };
 
 HRESULT ButtonEventsPoint(office::CommandBarControl& button, ComPtr<IConnectionPoint>* point) {
@@ -166,7 +137,7 @@ HResult DispatchCommandBars(IDispatch* application, GuardedCallChecker& checker,
                             std::unique_ptr<office::CommandBars>* bars) {
   Variant value;
   HRESULT hr = DispatchGet(application, "CommandBars", &value);
-  return Give<BarsAdapter>(hr, value, bars, checker);
+  return Wrap<BarsAdapter>(hr, value, checker, bars);
 }
 
 HRESULT AdviseButtonEvents(office::CommandBarControl& button, IUnknown* sink, DWORD* cookie) {

@@ -6,6 +6,7 @@
 #include "addin/win32/com/com_ptr.h"
 #include "addin/win32/com/dispatch.h"
 #include "addin/win32/com/result_macros.h"
+#include "addin/win32/dispatch_adapter.h"
 
 // {D27CDB6C-AE6D-11CF-96B8-444553540000}
 const IID kIidShockwaveFlash = {0xD27CDB6C, 0xAE6D, 0x11CF,
@@ -18,56 +19,31 @@ namespace {
 
 using office::HResult;
 
-// Every adapter is a counted reference to the object it stands for.
-class Adapter {
- protected:
-  explicit Adapter(IDispatch* object) : object_(object) {}
-  IDispatch* object() const { return object_.get(); }
-
- private:
-  ComPtr<IDispatch> object_;
-};
-
-// Takes the object a property or method returned and wraps it in `Wrapper`; a server
-// that reports success but returns no object gives nothing, as the model expects.
-template <class Wrapper, class Interface, class... Extra>
-HResult Give(HRESULT hr, ComPtr<IDispatch>& object, std::unique_ptr<Interface>* out,
-             Extra&&... extra) {
-  out->reset();
-  if (SUCCEEDED(hr) && object)
-    *out = std::make_unique<Wrapper>(object.get(), std::forward<Extra>(extra)...);
-  return hr;
-}
-
-class MediaPlayerSettingsAdapter : public office::MediaPlayerSettings, Adapter {
+class MediaPlayerSettingsAdapter : public office::MediaPlayerSettings, public DispatchAdapter {
  public:
-  explicit MediaPlayerSettingsAdapter(IDispatch* object) : Adapter(object) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult SetAutoStart(bool auto_start) override {
     return DispatchPut(object(), "autoStart", Variant(auto_start));
   }
 };
 
-class MediaPlayerAdapter : public office::MediaPlayer, Adapter {
+class MediaPlayerAdapter : public office::MediaPlayer, public DispatchAdapter {
  public:
-  MediaPlayerAdapter(IDispatch* object, GuardedCallChecker& checker)
-      : Adapter(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult SetUrl(const std::string& url) override {
     return DispatchPut(object(), "URL", Variant(url));
   }
   HResult Settings(std::unique_ptr<office::MediaPlayerSettings>* settings) override {
     ComPtr<IDispatch> result;
-    HRESULT hr = VANTORELLE_GUARDED(checker_, "this->get_settings(&ppSettings)",
-                                    DispatchGetObject(object(), "settings", result.put()));
-    return Give<MediaPlayerSettingsAdapter>(hr, result, settings);
+    HRESULT hr = VANTORELLE_GUARDED(checker(), "this->get_settings(&ppSettings)",
+                                    DispatchGetObject(object(), "settings", &result));
+    return Wrap<MediaPlayerSettingsAdapter>(hr, result, checker(), settings);
   }
-
- private:
-  GuardedCallChecker& checker_;
 };
 
-class ShockwaveFlashAdapter : public office::ShockwaveFlash, Adapter {
+class ShockwaveFlashAdapter : public office::ShockwaveFlash, public DispatchAdapter {
  public:
-  explicit ShockwaveFlashAdapter(IDispatch* object) : Adapter(object) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult SetMovie(const std::string& movie) override {
     return DispatchPut(object(), "Movie", Variant(movie));
   }
@@ -79,50 +55,48 @@ class ShockwaveFlashAdapter : public office::ShockwaveFlash, Adapter {
   }
 };
 
-class ControlObjectAdapter : public office::ControlObject, Adapter {
+class ControlObjectAdapter : public office::ControlObject, public DispatchAdapter {
  public:
-  ControlObjectAdapter(IDispatch* object, GuardedCallChecker& checker)
-      : Adapter(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult QueryShockwaveFlash(std::unique_ptr<office::ShockwaveFlash>* flash) override {
     ComPtr<IDispatch> control;
     HRESULT hr = Query(kIidShockwaveFlash, &control);
-    return Give<ShockwaveFlashAdapter>(hr, control, flash);
+    return Wrap<ShockwaveFlashAdapter>(hr, control, checker(), flash);
   }
   HResult QueryMediaPlayer(std::unique_ptr<office::MediaPlayer>* player) override {
     ComPtr<IDispatch> control;
     HRESULT hr = Query(kIidWmpPlayer4, &control);
-    return Give<MediaPlayerAdapter>(hr, control, player, checker_);
+    return Wrap<MediaPlayerAdapter>(hr, control, checker(), player);
   }
 
  private:
   HRESULT Query(const IID& iid, ComPtr<IDispatch>* control) {
     return object()->QueryInterface(iid, reinterpret_cast<void**>(control->put()));
   }
-  GuardedCallChecker& checker_;
 };
 
-class OleFormatAdapter : public office::OleFormat, Adapter {
+// A property that holds the next object of the walk, wrapped in `Adapter`.
+template <class Adapter, class Interface>
+HResult GetObject(const DispatchAdapter& from, const char* property,
+                  std::unique_ptr<Interface>* out) {
+  ComPtr<IDispatch> result;
+  HRESULT hr = DispatchGetObject(from.object(), property, &result);
+  return Wrap<Adapter>(hr, result, from.checker(), out);
+}
+
+class OleFormatAdapter : public office::OleFormat, public DispatchAdapter {
  public:
-  OleFormatAdapter(IDispatch* object, GuardedCallChecker& checker)
-      : Adapter(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult Object(std::unique_ptr<office::ControlObject>* control) override {
-    ComPtr<IDispatch> result;
-    HRESULT hr = DispatchGetObject(object(), "Object", result.put());
-    return Give<ControlObjectAdapter>(hr, result, control, checker_);
+    return GetObject<ControlObjectAdapter>(*this, "Object", control);
   }
-
- private:
-  GuardedCallChecker& checker_;
 };
 
-class ShapeAdapter : public office::Shape, Adapter {
+class ShapeAdapter : public office::Shape, public DispatchAdapter {
  public:
-  ShapeAdapter(IDispatch* object, GuardedCallChecker& checker)
-      : Adapter(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult GetOleFormat(std::unique_ptr<office::OleFormat>* format) override {
-    ComPtr<IDispatch> result;
-    HRESULT hr = DispatchGetObject(object(), "OLEFormat", result.put());
-    return Give<OleFormatAdapter>(hr, result, format, checker_);
+    return GetObject<OleFormatAdapter>(*this, "OLEFormat", format);
   }
   HResult SetWidth(float points) override {
     return DispatchPut(object(), "Width", Variant(static_cast<double>(points)));
@@ -131,15 +105,11 @@ class ShapeAdapter : public office::Shape, Adapter {
     return DispatchPut(object(), "Height", Variant(static_cast<double>(points)));
   }
   HResult Delete() override { return DispatchCall(object(), "Delete", {}); }
-
- private:
-  GuardedCallChecker& checker_;
 };
 
-class ShapesAdapter : public office::Shapes, Adapter {
+class ShapesAdapter : public office::Shapes, public DispatchAdapter {
  public:
-  ShapesAdapter(IDispatch* object, GuardedCallChecker& checker)
-      : Adapter(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult AddOleObject(const office::OleObjectArguments& a,
                        std::unique_ptr<office::Shape>* shape) override {
     Variant result;
@@ -152,63 +122,38 @@ class ShapesAdapter : public office::Shapes, Adapter {
          Variant(a.link)},
         &result);
     ComPtr<IDispatch> added;
-    if (SUCCEEDED(hr) && !result.ToDispatch(added.put())) hr = DISP_E_TYPEMISMATCH;
-    return Give<ShapeAdapter>(hr, added, shape, checker_);
+    if (SUCCEEDED(hr) && !result.ToDispatch(&added)) hr = DISP_E_TYPEMISMATCH;
+    return Wrap<ShapeAdapter>(hr, added, checker(), shape);
   }
-
- private:
-  GuardedCallChecker& checker_;
 };
 
-// The walk from the window to the slide's shapes: each step one property that holds
-// the next object.
-template <class Wrapper, class Interface>
-HResult Walk(IDispatch* from, const char* property, std::unique_ptr<Interface>* out,
-             GuardedCallChecker& checker) {
-  ComPtr<IDispatch> result;
-  HRESULT hr = DispatchGetObject(from, property, result.put());
-  return Give<Wrapper>(hr, result, out, checker);
-}
-
-class SlideRangeAdapter : public office::SlideRange, Adapter {
+class SlideRangeAdapter : public office::SlideRange, public DispatchAdapter {
  public:
-  SlideRangeAdapter(IDispatch* object, GuardedCallChecker& checker)
-      : Adapter(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult GetShapes(std::unique_ptr<office::Shapes>* shapes) override {
-    return Walk<ShapesAdapter>(object(), "Shapes", shapes, checker_);
+    return GetObject<ShapesAdapter>(*this, "Shapes", shapes);
   }
-
- private:
-  GuardedCallChecker& checker_;
 };
 
-class SelectionAdapter : public office::Selection, Adapter {
+class SelectionAdapter : public office::Selection, public DispatchAdapter {
  public:
-  SelectionAdapter(IDispatch* object, GuardedCallChecker& checker)
-      : Adapter(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult GetSlideRange(std::unique_ptr<office::SlideRange>* range) override {
-    return Walk<SlideRangeAdapter>(object(), "SlideRange", range, checker_);
+    return GetObject<SlideRangeAdapter>(*this, "SlideRange", range);
   }
-
- private:
-  GuardedCallChecker& checker_;
 };
 
-class DocumentWindowAdapter : public office::DocumentWindow, Adapter {
+class DocumentWindowAdapter : public office::DocumentWindow, public DispatchAdapter {
  public:
-  DocumentWindowAdapter(IDispatch* object, GuardedCallChecker& checker)
-      : Adapter(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult GetSelection(std::unique_ptr<office::Selection>* selection) override {
-    return Walk<SelectionAdapter>(object(), "Selection", selection, checker_);
+    return GetObject<SelectionAdapter>(*this, "Selection", selection);
   }
-
- private:
-  GuardedCallChecker& checker_;
 };
 
-class PresentationAdapter : public office::Presentation, Adapter {
+class PresentationAdapter : public office::Presentation, public DispatchAdapter {
  public:
-  explicit PresentationAdapter(IDispatch* object) : Adapter(object) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult Path(std::string* path) override {
     Variant value;
     RETURN_IF_FAILED(DispatchGet(object(), "Path", &value));
@@ -217,26 +162,20 @@ class PresentationAdapter : public office::Presentation, Adapter {
   HResult Save() override { return DispatchCall(object(), "Save", {}); }
 };
 
-class ApplicationAdapter : public office::Application, Adapter {
+class ApplicationAdapter : public office::Application, public DispatchAdapter {
  public:
-  ApplicationAdapter(IDispatch* object, GuardedCallChecker& checker)
-      : Adapter(object), checker_(checker) {}
+  using DispatchAdapter::DispatchAdapter;
   HResult ActivePresentation(std::unique_ptr<office::Presentation>* presentation) override {
-    ComPtr<IDispatch> result;
-    HRESULT hr = DispatchGetObject(object(), "ActivePresentation", result.put());
-    return Give<PresentationAdapter>(hr, result, presentation);
+    return GetObject<PresentationAdapter>(*this, "ActivePresentation", presentation);
   }
   HResult ActiveWindow(std::unique_ptr<office::DocumentWindow>* window) override {
-    return Walk<DocumentWindowAdapter>(object(), "ActiveWindow", window, checker_);
+    return GetObject<DocumentWindowAdapter>(*this, "ActiveWindow", window);
   }
-
- private:
-  GuardedCallChecker& checker_;
 };
 
 }  // namespace
 
 std::unique_ptr<office::Application> DispatchApplication(IDispatch* application,
                                                          GuardedCallChecker& checker) {
-  return std::make_unique<ApplicationAdapter>(application, checker);
+  return std::make_unique<ApplicationAdapter>(ComPtr<IDispatch>(application), checker);
 }

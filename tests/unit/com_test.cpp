@@ -81,8 +81,23 @@ TEST(Variant, ConvertsAsAutomationDoes) {
   std::string text;
   EXPECT_TRUE(Variant(true).ToAnsi(&text));
   EXPECT_FALSE(Variant(std::string("abc")).ToInt32(&number));
-  IDispatch* none = nullptr;
+  ComPtr<IDispatch> none;
   EXPECT_FALSE(Variant(int32_t{1}).ToDispatch(&none));
+  EXPECT_FALSE(none);
+}
+
+TEST(Variant, MoveAssignmentTakesTheValueAndLeavesTheSourceEmpty) {
+  Variant target(std::string("old"));
+  Variant source(std::string("new"));
+  target = std::move(source);
+  std::string text;
+  EXPECT_TRUE(target.ToAnsi(&text));
+  EXPECT_EQ(text, "new");
+  EXPECT_EQ(source.type(), VT_EMPTY);
+  source = Variant(int32_t{7});
+  int32_t number = 0;
+  EXPECT_TRUE(source.ToInt32(&number));
+  EXPECT_EQ(number, 7);
 }
 
 TEST_F(DictionaryTest, CallsGetsAndPutsByName) {
@@ -116,9 +131,9 @@ TEST_F(DictionaryTest, FailuresComeBackAsTheirOwnCodes) {
   EXPECT_NE(again, DISP_E_EXCEPTION) << "the exception's own code is returned";
   EXPECT_EQ(error.code, again);
 
-  IDispatch* object = nullptr;
+  ComPtr<IDispatch> object(dictionary_.get());
   EXPECT_EQ(DispatchGetObject(dictionary_.get(), "Count", &object), DISP_E_TYPEMISMATCH);
-  EXPECT_EQ(object, nullptr);
+  EXPECT_FALSE(object) << "what the pointer held before is released";
 }
 
 TEST(FakeDispatch, ServesTheHelpersArgumentsInTheirNaturalOrder) {

@@ -67,9 +67,9 @@ HRESULT DispatchCall(IDispatch* object, const char* name, const std::vector<Vari
   return Invoke(object, name, DISPATCH_METHOD, args, result ? result : &ignored, error);
 }
 
-HRESULT DispatchGetObject(IDispatch* object, const char* name, IDispatch** result,
+HRESULT DispatchGetObject(IDispatch* object, const char* name, ComPtr<IDispatch>* result,
                           const std::vector<Variant>& args, DispatchError* error) {
-  *result = nullptr;
+  result->reset();
   Variant value;
   RETURN_IF_FAILED(DispatchGet(object, name, &value, args, error));
   return value.ToDispatch(result) ? S_OK : DISP_E_TYPEMISMATCH;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "addin/win32/com/com_ptr.h"
 #include "addin/win32/com/variant.h"
 
 // Late-bound automation calls by member name (GetIDsOfNames + Invoke), so one build
@@ -25,5 +26,5 @@ HRESULT DispatchCall(IDispatch* object, const char* name, const std::vector<Vari
                      Variant* result = nullptr, DispatchError* error = nullptr);
 
 // The object a property holds, e.g. Application.ActivePresentation.
-HRESULT DispatchGetObject(IDispatch* object, const char* name, IDispatch** result,
+HRESULT DispatchGetObject(IDispatch* object, const char* name, ComPtr<IDispatch>* result,
                           const std::vector<Variant>& args = {}, DispatchError* error = nullptr);

@@ -43,6 +43,15 @@ Variant& Variant::operator=(const Variant& other) {
 
 Variant::Variant(Variant&& other) noexcept : v_(other.v_) { VariantInit(&other.v_); }
 
+Variant& Variant::operator=(Variant&& other) noexcept {
+  if (this != &other) {
+    VariantClear(&v_);
+    v_ = other.v_;
+    VariantInit(&other.v_);
+  }
+  return *this;
+}
+
 Variant Variant::Missing() {
   Variant missing;
   missing.v_.vt = VT_ERROR;
@@ -87,9 +96,8 @@ bool Variant::ToAnsi(std::string* out) const {
   return true;
 }
 
-bool Variant::ToDispatch(IDispatch** out) const {
+bool Variant::ToDispatch(ComPtr<IDispatch>* out) const {
   if (v_.vt != VT_DISPATCH || !v_.pdispVal) return false;
-  *out = v_.pdispVal;
-  (*out)->AddRef();
+  *out = ComPtr<IDispatch>(v_.pdispVal);
   return true;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "addin/win32/com/com_ptr.h"
+
 // An owned VARIANT.
 class Variant {
  public:
@@ -19,6 +21,7 @@ class Variant {
   Variant(const Variant& other);
   Variant& operator=(const Variant& other);
   Variant(Variant&& other) noexcept;
+  Variant& operator=(Variant&& other) noexcept;
   ~Variant() { VariantClear(&v_); }
 
   // An optional parameter left out, as automation callers mark it.
@@ -37,8 +40,8 @@ class Variant {
   bool ToDouble(double* out) const;
   bool ToBool(bool* out) const;
   bool ToAnsi(std::string* out) const;
-  // The object it holds, with a new reference; false when it holds none.
-  bool ToDispatch(IDispatch** out) const;
+  // The object it holds, with a reference of its own; false when it holds none.
+  bool ToDispatch(ComPtr<IDispatch>* out) const;
 
  private:
   VARIANT v_;
