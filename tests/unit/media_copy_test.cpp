@@ -108,11 +108,8 @@ TEST_F(MediaCopyOnDisk, LeavesTheSourceInPlaceWhateverItsSpelling) {
 #ifdef _WIN32
   std::string capitals = target;
   for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::string slashes = target;
-  for (char& c : slashes) if (c == '\\') c = '/';
   spellings.push_back({"other capitals", capitals, kAsTyped});
   spellings.push_back({"through ..", detour, kByTarget});
-  spellings.push_back({"with slashes", slashes, kByTarget});
 #else
   std::filesystem::create_directory_symlink(folder_, root_.path() + "Link");
   std::filesystem::create_hard_link(target, elsewhere_ + "song.mp3");
@@ -131,6 +128,22 @@ TEST_F(MediaCopyOnDisk, LeavesTheSourceInPlaceWhateverItsSpelling) {
   }
   EXPECT_TRUE(prompt_.messages().empty());
 }
+
+#ifdef _WIN32
+// The forward slash is no separator: a source typed with slashes is not cut into a
+// folder and a name, so it cannot be copied; the user is told, and the file stays.
+TEST_F(MediaCopyOnDisk, ASourceTypedWithForwardSlashesIsRefusedAndKept) {
+  const std::string contents = "the user's only copy";
+  const std::string source = Write(elsewhere_ + "song.mp3", contents);
+  std::string slashes = source;
+  for (char& c : slashes) if (c == '\\') c = '/';
+  MediaCopy plan;
+  EXPECT_EQ(Copy(slashes, &plan).outcome, OkOutcome::kRefused);
+  EXPECT_EQ(prompt_.messages().size(), 1u);
+  EXPECT_EQ(ReadWholeFile(source), contents);
+  EXPECT_EQ(EntriesIn(folder_), 0u);
+}
+#endif
 
 TEST_F(MediaCopyOnDisk, RefusesASourceThatIsNoFile) {
   const std::string cases[] = {elsewhere_ + "missing.swf", elsewhere_, "", folder_};
