@@ -1,35 +1,29 @@
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "common/ini_text.h"
 #include "common/profile_file.h"
+#include "platform/posix/open_regular_file.h"
+#include "platform/posix/unique_fd.h"
 
 namespace {
 
-class ScopedFile {
- public:
-  explicit ScopedFile(std::FILE* file) : file_(file) {}
-  ~ScopedFile() {
-    if (file_) std::fclose(file_);
-  }
-  ScopedFile(const ScopedFile&) = delete;
-  ScopedFile& operator=(const ScopedFile&) = delete;
-  std::FILE* get() const { return file_; }
-
- private:
-  std::FILE* file_;
-};
-
-// The whole file, or empty when it cannot be read (a folder, for one), as the profile
-// functions read an unreadable file.
+// The whole file, or empty when it cannot be read or is no regular file (a folder, a
+// pipe, a device), as the profile functions read an unreadable file.
 std::string ReadWholeFile(const std::string& path) {
-  ScopedFile file(std::fopen(path.c_str(), "rb"));
-  if (!file.get()) return std::string();
+  int error = 0;
+  unique_fd file = OpenRegularFile(path, &error);
+  if (!file) return std::string();
   std::string contents;
   char chunk[8192];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) contents.append(chunk, n);
-  if (std::ferror(file.get())) return std::string();
-  return contents;
+  for (;;) {
+    ssize_t n = ::read(file.get(), chunk, sizeof chunk);
+    if (n == 0) return contents;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::string();
+    contents.append(chunk, static_cast<std::size_t>(n));
+  }
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/path.h"
+#include "support/temp_dir.h"
+#include "unit/named_pipe.h"
 
 namespace {
 
@@ -80,4 +83,31 @@ TEST(SwfInfoCommand, UsageErrorsExit64AndHelpExitsZero) {
       EXPECT_NE(result.out.find("swf-info"), std::string::npos) << joined;
     }
   }
+}
+
+// A pipe, a device or a folder is refused at once, in the form of any file that cannot
+// be opened; a named pipe never makes the tool wait for a writer.
+TEST(SwfInfoCommand, WhatIsNotARegularFileIsRefusedAtOnce) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() + "folder.swf");
+#ifdef _WIN32
+  const std::string device = "NUL";
+#else
+  const std::string device = "/dev/null";
+  NamedPipe pipe(dir.path() + "pipe.swf");
+  ASSERT_TRUE(pipe.created());
+#endif
+  std::vector<std::string> paths = {dir.path() + "folder.swf", device};
+#ifndef _WIN32
+  paths.push_back(pipe.path());
+#endif
+  for (const std::string& path : paths) {
+    CommandResult result = Vantorelle({"swf-info", "--json", path});
+    EXPECT_EQ(result.code, 1) << path;
+    EXPECT_EQ(result.out, "") << path;
+    EXPECT_EQ(result.err, "vantorelle: Cannot open \"" + path + "\": not a regular file\n");
+  }
+#ifndef _WIN32
+  EXPECT_FALSE(pipe.waited()) << "swf-info waited for a writer on the named pipe";
+#endif
 }
