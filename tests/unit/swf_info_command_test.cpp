@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -110,4 +111,16 @@ TEST(SwfInfoCommand, WhatIsNotARegularFileIsRefusedAtOnce) {
 #ifndef _WIN32
   EXPECT_FALSE(pipe.waited()) << "swf-info waited for a writer on the named pipe";
 #endif
+}
+
+TEST(VantorelleCommand, VersionIsOneLineAndExitsZero) {
+  CommandResult result = Vantorelle({"--version"});
+  EXPECT_EQ(result.code, 0) << result.err;
+  const std::string prefix = "vantorelle ";
+  ASSERT_EQ(result.out.compare(0, prefix.size(), prefix), 0) << result.out;
+  const std::string version = result.out.substr(prefix.size());
+  EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+  EXPECT_EQ(version.find_first_not_of("0123456789."), version.size() - 1) << version;
+  EXPECT_EQ(version.back(), '\n');
+  EXPECT_EQ(result.err, "");
 }
