@@ -64,18 +64,22 @@ class WinRegistry : public Registry {
   std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, const std::string& path,
                                        bool create) override {
     const REGSAM access = KEY_READ | KEY_WRITE;
-    unique_hkey key;
+    // The key is taken into ownership only on success: what a failed call leaves in
+    // its out-parameter is not documented.
+    HKEY key = nullptr;
     LONG status = create ? RegCreateKeyExA(RootKey(root), path.c_str(), 0, nullptr,
-                                           REG_OPTION_NON_VOLATILE, access, nullptr, key.put(),
-                                           nullptr)
-                         : RegOpenKeyExA(RootKey(root), path.c_str(), 0, access, key.put());
+                                           REG_OPTION_NON_VOLATILE, access, nullptr, &key, nullptr)
+                         : RegOpenKeyExA(RootKey(root), path.c_str(), 0, access, &key);
     if (status != ERROR_SUCCESS) return nullptr;
-    return std::make_unique<WinRegistryKey>(std::move(key));
+    return std::make_unique<WinRegistryKey>(unique_hkey(key));
   }
 
   bool KeyExists(RegistryRoot root, const std::string& path) override {
-    unique_hkey key;
-    return RegOpenKeyExA(RootKey(root), path.c_str(), 0, KEY_READ, key.put()) == ERROR_SUCCESS;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(RootKey(root), path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+      return false;
+    unique_hkey close_on_return(key);
+    return true;
   }
 };
 
