@@ -66,6 +66,8 @@ int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ost
                "This tool runs the add-in's core without PowerPoint.",
                "vantorelle");
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("vantorelle ") + VANTORELLE_VERSION,
+                       "Print the version and exit");
 
   SwfInfoOptions swf_info;
   CLI::App* swf_info_command =
@@ -82,6 +84,9 @@ int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ost
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
+    return kExitOk;
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << '\n';
     return kExitOk;
   } catch (const CLI::ParseError& e) {
     err << "vantorelle: " << e.what() << "\n" << "Run 'vantorelle --help' for usage.\n";

@@ -1,7 +1,5 @@
 #include "cli/prepare_pages.h"
 
-#include <cctype>
-
 #include "common/ascii.h"
 
 namespace {
@@ -98,13 +96,6 @@ std::optional<ActivePage> WebPagePageFrom(const PrepareOptions& options) {
   return page;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-  return -1;
-}
-
 }  // namespace
 
 InsertKind KindNamed(const std::string& name) {
@@ -141,7 +132,7 @@ std::optional<uint32_t> ColorBoxValue(const std::string& rrggbb) {
   if (rrggbb.size() != 6) return std::nullopt;
   uint32_t rgb = 0;
   for (char c : rrggbb) {
-    const int digit = HexDigit(c);
+    const int digit = AsciiHexDigit(c);
     if (digit < 0) return std::nullopt;
     rgb = rgb << 4 | static_cast<uint32_t>(digit);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // Case rules of the Windows names the system deals with (registry keys, INI names,
@@ -9,6 +10,23 @@
 
 inline char AsciiLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The value of a hexadecimal digit in either case; -1 for any other character.
+inline int AsciiHexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// `text` with every byte outside ASCII made a "?": what a conversion falls back to when
+// the system knows one of the code pages not at all, so that nothing is passed on
+// that the other side might read as something else.
+inline std::string ReplacingAllButAscii(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  return text;
 }
 
 inline bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {

@@ -40,13 +40,6 @@ std::string Quote(const std::string& text) {
   return quoted + '"';
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Reads the quoted text that starts at `pos`; returns the position after its closing
 // quotation mark, or npos when there is none. A backslash that starts no known escape
 // stands for itself, as a hand-written path would mean it.
@@ -64,9 +57,9 @@ std::size_t Unquote(const std::string& line, std::size_t pos, std::string* text)
     if (next == '\\' || next == '"') {
       *text += next;
       ++i;
-    } else if (next == 'x' && i + 3 < line.size() && HexDigit(line[i + 2]) >= 0 &&
-               HexDigit(line[i + 3]) >= 0) {
-      *text += static_cast<char>(HexDigit(line[i + 2]) * 16 + HexDigit(line[i + 3]));
+    } else if (next == 'x' && i + 3 < line.size() && AsciiHexDigit(line[i + 2]) >= 0 &&
+               AsciiHexDigit(line[i + 3]) >= 0) {
+      *text += static_cast<char>(AsciiHexDigit(line[i + 2]) * 16 + AsciiHexDigit(line[i + 3]));
       i += 3;
     } else {
       *text += c;

@@ -1,8 +1,9 @@
-#include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "common/ports/file_remover.h"
+#include "platform/posix/errno_text.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ class PosixFileRemover : public FileRemover {
  public:
   bool RemoveFile(const std::string& path, std::string* error) override {
     if (unlink(path.c_str()) == 0) return true;
-    if (error) *error = std::strerror(errno);
+    if (error) *error = ErrnoText(errno);
     return false;
   }
 };

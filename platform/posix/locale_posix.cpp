@@ -11,6 +11,7 @@
 
 #include "common/ascii.h"
 #include "common/ports/locale.h"
+#include "platform/posix/unique_fd.h"
 
 namespace {
 
@@ -100,26 +101,10 @@ std::string IconvNameForCodePage(unsigned code_page) {
 
 // ---------------------------------------------------------------- conversion
 
-class IconvHandle {
- public:
-  IconvHandle(const std::string& to, const std::string& from)
-      : handle_(iconv_open(to.c_str(), from.c_str())) {}
-  ~IconvHandle() {
-    if (valid()) iconv_close(handle_);
-  }
-  IconvHandle(const IconvHandle&) = delete;
-  IconvHandle& operator=(const IconvHandle&) = delete;
-  bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-  iconv_t get() const { return handle_; }
-
- private:
-  iconv_t handle_;
-};
-
 // Runs `input` through `converter`. Where it meets a sequence it cannot convert, it
 // writes `replacement` and steps over `unit` bytes of input, so nothing is dropped
 // without a mark.
-std::string Convert(const IconvHandle& converter, std::string_view input, std::size_t unit,
+std::string Convert(const unique_iconv& converter, std::string_view input, std::size_t unit,
                     std::string_view replacement) {
   std::string output;
   char buffer[4096];
@@ -146,28 +131,7 @@ std::string Convert(const IconvHandle& converter, std::string_view input, std::s
   return output;
 }
 
-std::string ReplaceAllButAscii(const std::string& text) {
-  std::string result = text;
-  for (char& c : result)
-    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
-  return result;
-}
-
 // ---------------------------------------------------------------- the adapter
-
-class ScopedLocale {
- public:
-  explicit ScopedLocale(locale_t handle) : handle_(handle) {}
-  ~ScopedLocale() {
-    if (handle_) freelocale(handle_);
-  }
-  ScopedLocale(const ScopedLocale&) = delete;
-  ScopedLocale& operator=(const ScopedLocale&) = delete;
-  locale_t get() const { return handle_; }
-
- private:
-  locale_t handle_;
-};
 
 class PosixLocale : public Locale {
  public:
@@ -212,9 +176,9 @@ std::string ConvertToCodeset(const std::string& text, unsigned code_page,
                              const std::string& codeset) {
   // Through UTF-32, so that an invalid byte and a character the codeset lacks are told
   // apart and each is stepped over whole.
-  IconvHandle decoder("UTF-32LE", IconvNameForCodePage(code_page));
-  IconvHandle encoder(codeset, "UTF-32LE");
-  if (!decoder.valid() || !encoder.valid()) return ReplaceAllButAscii(text);
+  unique_iconv decoder(iconv_open("UTF-32LE", IconvNameForCodePage(code_page).c_str()));
+  unique_iconv encoder(iconv_open(codeset.c_str(), "UTF-32LE"));
+  if (!decoder.valid() || !encoder.valid()) return ReplacingAllButAscii(text);
   constexpr std::string_view kQuestionMark32("?\0\0\0", 4);
   std::string wide = Convert(decoder, text, 1, kQuestionMark32);
   return Convert(encoder, wide, 4, "?");
@@ -223,8 +187,8 @@ std::string ConvertToCodeset(const std::string& text, unsigned code_page,
 // The locale is asked through a locale object of its own instead of setlocale(), which
 // would switch the whole process, number formats included, to the user's conventions.
 std::string UserCodeset() {
-  ScopedLocale user(newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0)));
-  if (user.get()) return nl_langinfo_l(CODESET, user.get());
+  unique_locale user(newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0)));
+  if (user) return nl_langinfo_l(CODESET, user.get());
   for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char* value = std::getenv(variable);
     if (!value || !*value) continue;

@@ -1,27 +1,15 @@
 #include <dlfcn.h>
 
+#include <utility>
+
 #include "common/ports/module_loader.h"
+#include "platform/posix/unique_fd.h"
 
 namespace {
 
-// One shared object opened with dlopen, closed with the object.
-class SharedObject {
- public:
-  explicit SharedObject(void* handle) : handle_(handle) {}
-  ~SharedObject() {
-    if (handle_) dlclose(handle_);
-  }
-  SharedObject(const SharedObject&) = delete;
-  SharedObject& operator=(const SharedObject&) = delete;
-  void* get() const { return handle_; }
-
- private:
-  void* handle_;
-};
-
 class PosixLoadedModule : public LoadedModule {
  public:
-  explicit PosixLoadedModule(void* handle) : object_(handle) {}
+  explicit PosixLoadedModule(unique_dl object) : object_(std::move(object)) {}
 
   ShowFormEntry FindShowForm() override {
     void* address = dlsym(object_.get(), kShowFormExport);
@@ -30,15 +18,15 @@ class PosixLoadedModule : public LoadedModule {
   }
 
  private:
-  SharedObject object_;
+  unique_dl object_;  // closed with the module
 };
 
 class PosixModuleLoader : public ModuleLoader {
  public:
   std::unique_ptr<LoadedModule> Load(const std::string& path) override {
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return nullptr;
-    return std::make_unique<PosixLoadedModule>(handle);
+    unique_dl object(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
+    if (!object) return nullptr;
+    return std::make_unique<PosixLoadedModule>(std::move(object));
   }
 };
 

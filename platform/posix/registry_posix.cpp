@@ -2,7 +2,7 @@
 // "$XDG_CONFIG_HOME/vantorelle/HKEY_CURRENT_USER.reg" (or "$HOME/.config/..."), in the
 // format of RegistryText. Every call reads the file anew, since another process may
 // have changed it; every change is written to a temporary file that then replaces the
-// store, so a reader never sees half a file.
+// store (platform/posix/pending_file.h), so a reader never sees half a file.
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -18,32 +17,14 @@
 
 #include "common/ports/registry.h"
 #include "common/registry_text.h"
+#include "platform/posix/open_regular_file.h"
+#include "platform/posix/pending_file.h"
+#include "platform/posix/unique_fd.h"
 
 namespace {
 
 constexpr char kNewStoreHeader[] =
     "; Vantorelle settings: a [key] line, then its \"name\"=\"value\" lines.\n";
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  bool valid() const { return fd_ >= 0; }
-  int get() const { return fd_; }
-  // Closes now and tells whether the data reached the file.
-  bool Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 std::string WithSlash(std::string folder) {
   if (folder.empty() || folder.back() != '/') folder += '/';
@@ -84,8 +65,9 @@ bool MakeFolders(const std::string& folder) {
 // A missing file reads as empty; false only when the file is there but unreadable.
 bool ReadStore(const std::string& path, std::string* text) {
   text->clear();
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid()) return errno == ENOENT;
+  int error = 0;
+  unique_fd file = OpenRegularFile(path, &error);
+  if (!file) return error == ENOENT;
   char buffer[8192];
   for (;;) {
     ssize_t n = ::read(file.get(), buffer, sizeof buffer);
@@ -96,40 +78,6 @@ bool ReadStore(const std::string& path, std::string* text) {
     }
     text->append(buffer, static_cast<std::size_t>(n));
   }
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// A store that is a link (as dotfile managers make them) is updated where it points,
-// so that the link stays.
-std::string ReplacementTarget(const std::string& path) {
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved)) return resolved;
-  return path;
-}
-
-bool ReplaceStore(const std::string& path, const std::string& text) {
-  const std::string target = ReplacementTarget(path);
-  std::string temp = target + ".XXXXXX";
-  FileDescriptor file(::mkstemp(&temp[0]));
-  if (!file.valid()) return false;
-  struct stat existing;
-  if (::stat(target.c_str(), &existing) == 0) ::fchmod(file.get(), existing.st_mode & 07777);
-  const bool written = WriteAll(file.get(), text) && ::fsync(file.get()) == 0 && file.Close();
-  if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
 }
 
 // Keeps two processes from both changing the store at once and losing one change.
@@ -144,7 +92,7 @@ class FolderLock {
   }
 
  private:
-  FileDescriptor folder_;  // closing it releases the lock
+  unique_fd folder_;  // closing it releases the lock
 };
 
 // Reads, changes and writes back one root's store under the lock. A store that exists
@@ -158,7 +106,7 @@ bool ChangeStore(RegistryRoot root, const std::function<void(RegistryText&)>& ch
   if (!ReadStore(path, &text)) return false;
   RegistryText store(text.empty() ? kNewStoreHeader : text);
   change(store);
-  return ReplaceStore(path, store.ToString());
+  return WriteWholeFile(path, store.ToString(), Replacement::kSettingsStore, nullptr);
 }
 
 // nullopt when there is no store folder or the store cannot be read.

@@ -2,24 +2,25 @@
 // code page, as the insert request carries them.
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
 #include "common/ports/file_system.h"
+#include "platform/win32/open_regular_file.h"
+#include "platform/win32/this_module.h"
+#include "platform/win32/unique_handle.h"
 #include "platform/win32/win_error.h"
 
 namespace {
 
 class WinInputFile : public InputFile {
  public:
-  explicit WinInputFile(HANDLE handle) : handle_(handle) {}
-  ~WinInputFile() override { CloseHandle(handle_); }
-  WinInputFile(const WinInputFile&) = delete;
-  WinInputFile& operator=(const WinInputFile&) = delete;
+  explicit WinInputFile(unique_handle file) : file_(std::move(file)) {}
 
   std::size_t Read(void* buffer, std::size_t size) override {
     DWORD read = 0;
     DWORD want = size > 0x10000000u ? 0x10000000u : static_cast<DWORD>(size);
-    if (!ReadFile(handle_, buffer, want, &read, nullptr)) {
+    if (!ReadFile(file_.get(), buffer, want, &read, nullptr)) {
       error_ = LastErrorText(GetLastError());
       return 0;
     }
@@ -28,31 +29,8 @@ class WinInputFile : public InputFile {
   const std::string& error() const override { return error_; }
 
  private:
-  HANDLE handle_;
+  unique_handle file_;
   std::string error_;
-};
-
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() { Close(); }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-  void Reset(HANDLE handle) {
-    Close();
-    handle_ = handle;
-  }
-  bool Close() {
-    if (!valid()) return true;
-    BOOL closed = CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed != FALSE;
-  }
-
- private:
-  HANDLE handle_;
 };
 
 DWORD Attributes(const std::string& path) { return GetFileAttributesA(path.c_str()); }
@@ -91,7 +69,7 @@ constexpr DWORD kCopyBufferSize = 1u << 20;
 // folder leaves room for a name.
 class PendingFile {
  public:
-  explicit PendingFile(const std::string& target) : handle_(INVALID_HANDLE_VALUE) {
+  explicit PendingFile(const std::string& target) : target_(target) {
     const std::string folder = FolderOf(target);
     static LONG counter = 0;
     DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
@@ -100,12 +78,9 @@ class PendingFile {
       wsprintfA(name, "~vt%04X.tmp",
                 static_cast<unsigned>((seed + InterlockedIncrement(&counter)) & 0xFFFF));
       path_ = folder + name;
-      HANDLE handle = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-      if (handle != INVALID_HANDLE_VALUE) {
-        handle_.Reset(handle);
-        return;
-      }
+      file_.reset(CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (file_) return;
       DWORD code = GetLastError();
       error_ = LastErrorText(code);
       if (code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) break;
@@ -113,20 +88,20 @@ class PendingFile {
     path_.clear();
   }
   ~PendingFile() {
-    handle_.Close();
+    file_.close();
     if (!path_.empty()) DeleteFileA(path_.c_str());
   }
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  bool valid() const { return handle_.valid(); }
+  bool valid() const { return file_.valid(); }
   const std::string& error() const { return error_; }
 
   bool Write(const char* data, std::size_t size) {
     while (size > 0) {
       DWORD chunk = size > kCopyBufferSize ? kCopyBufferSize : static_cast<DWORD>(size);
       DWORD written = 0;
-      if (!WriteFile(handle_.get(), data, chunk, &written, nullptr) || written == 0) {
+      if (!WriteFile(file_.get(), data, chunk, &written, nullptr) || written == 0) {
         error_ = LastErrorText(GetLastError());
         return false;
       }
@@ -137,20 +112,20 @@ class PendingFile {
   }
 
   bool Finish() {
-    if (handle_.Close()) return true;
+    if (file_.close()) return true;
     error_ = LastErrorText(GetLastError());
     return false;
   }
 
   // Windows refuses to move over a read-only file, but Wine does not: asking first
   // keeps the contract the same everywhere.
-  bool Commit(const std::string& target) {
-    const DWORD attributes = Attributes(target);
+  bool Commit() {
+    const DWORD attributes = Attributes(target_);
     if (IsFileAttributes(attributes) && (attributes & FILE_ATTRIBUTE_READONLY)) {
       error_ = LastErrorText(ERROR_ACCESS_DENIED);
       return false;
     }
-    if (!MoveFileExA(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (!MoveFileExA(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
       error_ = LastErrorText(GetLastError());
       return false;
     }
@@ -159,30 +134,26 @@ class PendingFile {
   }
 
  private:
-  FileHandle handle_;
-  std::string path_;
+  const std::string target_;
+  std::string path_;  // the new file's; empty once it is the target or is gone
+  unique_handle file_;
   std::string error_;
 };
+
+// Writes `contents` as the whole file at `path` through a PendingFile. On failure the
+// old file is still there, whole, and `error` (when given) holds the system's reason.
+bool WriteWholeFile(const std::string& path, const std::string& contents, std::string* error) {
+  PendingFile out(path);
+  const bool written =
+      out.valid() && out.Write(contents.data(), contents.size()) && out.Finish() && out.Commit();
+  if (!written && error) *error = out.error();
+  return written;
+}
 
 CopyError Fail(const std::string& reason, CopyError where, std::string* error) {
   if (error) *error = reason;
   return where;
 }
-
-class FindHandle {
- public:
-  explicit FindHandle(HANDLE handle) : handle_(handle) {}
-  ~FindHandle() {
-    if (valid()) FindClose(handle_);
-  }
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 std::string InFolder(const std::string& folder, const std::string& name) {
   if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) return folder + name;
@@ -192,13 +163,13 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 class WinFileSystem : public FileSystem {
  public:
   std::unique_ptr<InputFile> OpenRead(const std::string& path, std::string* error) override {
-    HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-      if (error) *error = LastErrorText(GetLastError());
+    DWORD code = ERROR_SUCCESS;
+    unique_handle file = OpenRegularFile(path, &code);
+    if (!file) {
+      if (error) *error = OpenErrorText(code);
       return nullptr;
     }
-    return std::make_unique<WinInputFile>(handle);
+    return std::make_unique<WinInputFile>(std::move(file));
   }
 
   bool DirectoryExists(const std::string& path) override {
@@ -221,9 +192,9 @@ class WinFileSystem : public FileSystem {
 
   CopyError CopyReplacing(const std::string& source, const std::string& target,
                           std::string* error) override {
-    FileHandle in(CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!in.valid()) return Fail(LastErrorText(GetLastError()), CopyError::kReading, error);
+    DWORD code = ERROR_SUCCESS;
+    unique_handle in = OpenRegularFile(source, &code);
+    if (!in) return Fail(OpenErrorText(code), CopyError::kReading, error);
     PendingFile out(target);
     if (!out.valid()) return Fail(out.error(), CopyError::kWriting, error);
     std::vector<char> buffer(kCopyBufferSize);
@@ -236,18 +207,14 @@ class WinFileSystem : public FileSystem {
     }
     if (!out.Finish()) return Fail(out.error(), CopyError::kWriting, error);
     // An open source cannot be replaced, and the source may be the target itself.
-    in.Close();
-    if (!out.Commit(target)) return Fail(out.error(), CopyError::kReplacing, error);
+    in.close();
+    if (!out.Commit()) return Fail(out.error(), CopyError::kReplacing, error);
     return CopyError::kNone;
   }
 
   bool WriteWholeFile(const std::string& path, const std::string& contents,
                       std::string* error) override {
-    PendingFile out(path);
-    bool written = out.valid() && out.Write(contents.data(), contents.size()) && out.Finish() &&
-                   out.Commit(path);
-    if (!written && error) *error = out.error();
-    return written;
+    return ::WriteWholeFile(path, contents, error);
   }
 
   bool CreateFolder(const std::string& path, std::string* error) override {
@@ -272,8 +239,8 @@ class WinFileSystem : public FileSystem {
                                             const std::string& pattern) override {
     std::vector<DirectoryEntry> entries;
     WIN32_FIND_DATAA data;
-    FindHandle find(FindFirstFileA(InFolder(folder, pattern).c_str(), &data));
-    if (!find.valid()) return entries;
+    unique_find_handle find(FindFirstFileA(InFolder(folder, pattern).c_str(), &data));
+    if (!find) return entries;
     do {
       const std::string name = data.cFileName;
       if (name == "." || name == "..") continue;
@@ -303,19 +270,10 @@ class WinFileSystem : public FileSystem {
   // Opens without asking for read or write access, so that files open elsewhere and
   // folders (backup semantics) can be identified too.
   static bool Identify(const std::string& path, BY_HANDLE_FILE_INFORMATION* info) {
-    FileHandle handle(CreateFileA(path.c_str(), 0,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    return handle.valid() && GetFileInformationByHandle(handle.get(), info);
-  }
-
-  // The module that holds this code: the DLL when linked into one, else the program.
-  static HMODULE ThisModule() {
-    HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCSTR>(&ThisModule), &module);
-    return module;
+    unique_handle file(CreateFileA(path.c_str(), 0,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return file && GetFileInformationByHandle(file.get(), info);
   }
 };
 

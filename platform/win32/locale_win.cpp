@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "common/ascii.h"
 #include "common/ports/locale.h"
 
 namespace {
@@ -34,13 +35,6 @@ bool FromUtf16(const std::wstring& wide, unsigned code_page, std::string* text) 
                              nullptr) == n;
 }
 
-std::string ReplaceAllButAscii(const std::string& text) {
-  std::string result = text;
-  for (char& c : result)
-    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
-  return result;
-}
-
 class WinLocale : public Locale {
  public:
   uint16_t UserDefaultLangId() override { return GetUserDefaultLangID(); }
@@ -57,7 +51,7 @@ std::string ConvertCodePage(const std::string& text, unsigned from_code_page,
   std::wstring wide;
   std::string result;
   if (!ToUtf16(text, from_code_page, &wide) || !FromUtf16(wide, to_code_page, &result))
-    return ReplaceAllButAscii(text);
+    return ReplacingAllButAscii(text);
   return result;
 }
 

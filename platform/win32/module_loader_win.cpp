@@ -1,27 +1,15 @@
 #include <windows.h>
 
+#include <utility>
+
 #include "common/ports/module_loader.h"
+#include "platform/win32/unique_handle.h"
 
 namespace {
 
-// One loaded library, freed with the object.
-class ModuleHandle {
- public:
-  explicit ModuleHandle(HMODULE handle) : handle_(handle) {}
-  ~ModuleHandle() {
-    if (handle_) FreeLibrary(handle_);
-  }
-  ModuleHandle(const ModuleHandle&) = delete;
-  ModuleHandle& operator=(const ModuleHandle&) = delete;
-  HMODULE get() const { return handle_; }
-
- private:
-  HMODULE handle_;
-};
-
 class WinLoadedModule : public LoadedModule {
  public:
-  explicit WinLoadedModule(HMODULE handle) : module_(handle) {}
+  explicit WinLoadedModule(unique_hmodule module) : module_(std::move(module)) {}
 
   ShowFormEntry FindShowForm() override {
     FARPROC address = GetProcAddress(module_.get(), kShowFormExport);
@@ -30,15 +18,15 @@ class WinLoadedModule : public LoadedModule {
   }
 
  private:
-  ModuleHandle module_;
+  unique_hmodule module_;  // freed with the module
 };
 
 class WinModuleLoader : public ModuleLoader {
  public:
   std::unique_ptr<LoadedModule> Load(const std::string& path) override {
-    HMODULE handle = LoadLibraryA(path.c_str());
-    if (!handle) return nullptr;
-    return std::make_unique<WinLoadedModule>(handle);
+    unique_hmodule module(LoadLibraryA(path.c_str()));
+    if (!module) return nullptr;
+    return std::make_unique<WinLoadedModule>(std::move(module));
   }
 };
 

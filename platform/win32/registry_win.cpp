@@ -3,26 +3,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/ports/registry.h"
+#include "platform/win32/unique_handle.h"
 
 namespace {
-
-class KeyHandle {
- public:
-  explicit KeyHandle(HKEY key) : key_(key) {}
-  ~KeyHandle() {
-    if (key_) RegCloseKey(key_);
-  }
-  KeyHandle(KeyHandle&& other) noexcept : key_(other.key_) { other.key_ = nullptr; }
-  KeyHandle(const KeyHandle&) = delete;
-  KeyHandle& operator=(const KeyHandle&) = delete;
-  KeyHandle& operator=(KeyHandle&&) = delete;
-  HKEY get() const { return key_; }
-
- private:
-  HKEY key_;
-};
 
 HKEY RootKey(RegistryRoot root) {
   return root == RegistryRoot::ClassesRoot ? HKEY_CLASSES_ROOT : HKEY_CURRENT_USER;
@@ -34,7 +20,7 @@ bool IsString(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ; }
 
 class WinRegistryKey : public RegistryKey {
  public:
-  explicit WinRegistryKey(KeyHandle key) : key_(std::move(key)) {}
+  explicit WinRegistryKey(unique_hkey key) : key_(std::move(key)) {}
 
   // REG_EXPAND_SZ comes back as stored, unexpanded. The text ends at its first NUL,
   // whether or not the writer stored a terminating one.
@@ -70,7 +56,7 @@ class WinRegistryKey : public RegistryKey {
                             reinterpret_cast<BYTE*>(data), size);
   }
 
-  KeyHandle key_;
+  unique_hkey key_;
 };
 
 class WinRegistry : public Registry {
@@ -78,19 +64,21 @@ class WinRegistry : public Registry {
   std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, const std::string& path,
                                        bool create) override {
     const REGSAM access = KEY_READ | KEY_WRITE;
+    // The key is taken into ownership only on success: what a failed call leaves in
+    // its out-parameter is not documented.
     HKEY key = nullptr;
     LONG status = create ? RegCreateKeyExA(RootKey(root), path.c_str(), 0, nullptr,
                                            REG_OPTION_NON_VOLATILE, access, nullptr, &key, nullptr)
                          : RegOpenKeyExA(RootKey(root), path.c_str(), 0, access, &key);
     if (status != ERROR_SUCCESS) return nullptr;
-    return std::make_unique<WinRegistryKey>(KeyHandle(key));
+    return std::make_unique<WinRegistryKey>(unique_hkey(key));
   }
 
   bool KeyExists(RegistryRoot root, const std::string& path) override {
     HKEY key = nullptr;
     if (RegOpenKeyExA(RootKey(root), path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
       return false;
-    KeyHandle close_on_return(key);
+    unique_hkey close_on_return(key);
     return true;
   }
 };

@@ -1,20 +1,12 @@
 #include <windows.h>
 
 #include "common/ports/template_store.h"
+#include "platform/win32/this_module.h"
 
 namespace {
 
-// The module that holds this code: the dialog library when linked into it, else the
-// program. Its resources are the templates of this build.
-HMODULE ThisModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&ThisModule), &module);
-  return module;
-}
-
-// Templates are the module's resources of type "FILE". Resource memory belongs to the
+// Templates are the resources of type "FILE" of the module that holds this code: the
+// dialog library, or the program that carries them as it does. Resource memory belongs to the
 // loaded module and needs no freeing.
 class ResourceTemplateStore : public TemplateStore {
  public:

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "common/path.h"
+#include "common/language_reader.h"
 #include "support/temp_dir.h"
+#include "unit/named_pipe.h"
 
 namespace {
 
@@ -62,6 +64,65 @@ TEST(FileSystem, OpenReadReadsBackEveryByte) {
     char more;
     EXPECT_EQ(file->Read(&more, 1), 0u);
     EXPECT_EQ(file->error(), "");
+  }
+}
+
+// What the readers of user-named files must refuse at once: a folder, a device and,
+// where the file system has them, a named pipe, whose open would wait for a writer.
+class NotRegularFiles : public ::testing::Test {
+ protected:
+  NotRegularFiles() { std::filesystem::create_directory(dir_.path() + "folder.swf"); }
+
+  struct Case {
+    const char* what;
+    std::string path;
+  };
+  std::vector<Case> Cases() {
+#ifdef _WIN32
+    return {{"folder", dir_.path() + "folder.swf"}, {"device", "NUL"}};
+#else
+    EXPECT_TRUE(pipe_.created());
+    return {{"folder", dir_.path() + "folder.swf"}, {"device", "/dev/null"},
+            {"named pipe", pipe_.path()}};
+#endif
+  }
+
+  void TearDown() override {
+#ifndef _WIN32
+    EXPECT_FALSE(pipe_.waited()) << "a reader waited for a writer on the named pipe";
+#endif
+  }
+
+  TempDir dir_;
+#ifndef _WIN32
+  NamedPipe pipe_{dir_.path() + "pipe.swf"};
+#endif
+};
+
+TEST_F(NotRegularFiles, OpenReadRefusesThemWithTheReason) {
+  for (const Case& test : Cases()) {
+    SCOPED_TRACE(test.what);
+    std::string error;
+    EXPECT_EQ(SystemFileSystem().OpenRead(test.path, &error), nullptr);
+    EXPECT_EQ(error, "not a regular file");
+  }
+}
+
+TEST_F(NotRegularFiles, CopyReplacingRefusesThemAsSourcesAndKeepsTheTarget) {
+  const std::string kept = dir_.WriteFile("kept.swf", "old");
+  for (const Case& test : Cases()) {
+    SCOPED_TRACE(test.what);
+    std::string error;
+    EXPECT_EQ(SystemFileSystem().CopyReplacing(test.path, kept, &error), CopyError::kReading);
+    EXPECT_EQ(error, "not a regular file");
+    EXPECT_EQ(ReadWholeFile(kept), "old");
+  }
+}
+
+TEST_F(NotRegularFiles, ALanguageReaderReadsThemAsEmpty) {
+  for (const Case& test : Cases()) {
+    SCOPED_TRACE(test.what);
+    EXPECT_EQ(LanguageReader(SystemFileSystem(), test.path).GetText("Common", "Message"), "");
   }
 }
 

@@ -23,7 +23,7 @@ struct IniCase {
 };
 
 // Each case was first read with GetPrivateProfileStringA (under Wine); the Windows
-// build checks them against it again through ProfileFile.
+// build checks them against it again.
 const IniCase kCases[] = {
     // Lines
     {"CR LF", "[s]\r\nk=v\r\n", "s", "k", "v"},

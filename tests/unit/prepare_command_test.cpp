@@ -19,6 +19,7 @@
 #include "fakes/fake_template_store.h"
 #include "support/swf_movie.h"
 #include "support/temp_dir.h"
+#include "unit/named_pipe.h"
 
 namespace {
 
@@ -271,6 +272,34 @@ TEST_F(PrepareCommand, ARefusalPrintsTheMessageAsCaptionAndTextAndExitsTwo) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "Vantorelle says: No such file.\n");
   EXPECT_TRUE(NamesIn(folder_).empty());
+}
+
+// The media file is copied, and a pipe, a device or a folder is no file to copy: the
+// copy is refused at once, as one that fails, and nothing takes the file's name.
+TEST_F(PrepareCommand, AFileThatIsNoRegularFileIsRefusedAtOnce) {
+  CreateFolder(media_ + "folder.flv");
+#ifdef _WIN32
+  std::vector<std::string> files = {"NUL"};
+#else
+  NamedPipe pipe(media_ + "pipe.flv");
+  ASSERT_TRUE(pipe.created());
+  std::vector<std::string> files = {"/dev/null", pipe.path()};
+#endif
+  for (const std::string& file : files) {
+    CommandResult result = Run({"prepare", "--folder", Folder(), "--kind", "FlvPlayer", "--file",
+                                file, "--json"});
+    EXPECT_EQ(result.code, 2) << file;
+    EXPECT_EQ(result.out, "") << file;
+    EXPECT_TRUE(NamesIn(folder_).empty()) << file;
+  }
+  // A folder is not taken for a file at all.
+  CommandResult folder = Run({"prepare", "--folder", Folder(), "--kind", "FlvPlayer", "--file",
+                              media_ + "folder.flv", "--json"});
+  EXPECT_EQ(folder.code, 2);
+  EXPECT_EQ(folder.err, "Vantorelle says: No such file.\n");
+#ifndef _WIN32
+  EXPECT_FALSE(pipe.waited()) << "prepare waited for a writer on the named pipe";
+#endif
 }
 
 TEST_F(PrepareCommand, TheLanguageFileIsTheOneTheUserChose) {

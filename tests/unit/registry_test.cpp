@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/temp_dir.h"
+#include "unit/named_pipe.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -337,6 +338,30 @@ TEST_F(RegistryAdapter, WritesThroughALinkedStore) {
 TEST_F(RegistryAdapter, RefusesKeyPathsThatWouldBreakTheStore) {
   EXPECT_EQ(registry.OpenKey(RegistryRoot::CurrentUser, kTestKey + "]\n[Injected", true), nullptr);
   EXPECT_FALSE(registry.KeyExists(RegistryRoot::CurrentUser, "Injected"));
+}
+
+TEST_F(RegistryAdapter, ANewStoreIsTheUsersAloneAndAReplacedOneKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  std::unique_ptr<RegistryKey> key =
+      registry.OpenKey(RegistryRoot::CurrentUser, kSettingsKey, true);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(fs::status(StoreFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(StoreFile(), shared);
+  ASSERT_TRUE(key->WriteString("LanguageFile", "English.ini"));
+  EXPECT_EQ(fs::status(StoreFile()).permissions(), shared);
+}
+
+// A pipe in the store's place would hold every read until some writer came; it is no
+// store, and is neither read nor replaced.
+TEST_F(RegistryAdapter, AStoreThatIsNoRegularFileIsNeitherReadNorReplaced) {
+  std::filesystem::create_directory(config_.path() + "vantorelle");
+  NamedPipe pipe(StoreFile());
+  ASSERT_TRUE(pipe.created());
+  EXPECT_EQ(registry.OpenKey(RegistryRoot::CurrentUser, kSettingsKey, true), nullptr);
+  EXPECT_FALSE(registry.KeyExists(RegistryRoot::CurrentUser, kSettingsKey));
+  EXPECT_TRUE(std::filesystem::is_fifo(StoreFile()));
+  EXPECT_FALSE(pipe.waited()) << "the registry waited for a writer on the named pipe";
 }
 
 TEST_F(RegistryAdapter, AStoreThatCannotBeReadIsNotOverwritten) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/path.h"
+#include "support/temp_dir.h"
+#include "unit/named_pipe.h"
 
 namespace {
 
@@ -80,4 +84,43 @@ TEST(SwfInfoCommand, UsageErrorsExit64AndHelpExitsZero) {
       EXPECT_NE(result.out.find("swf-info"), std::string::npos) << joined;
     }
   }
+}
+
+// A pipe, a device or a folder is refused at once, in the form of any file that cannot
+// be opened; a named pipe never makes the tool wait for a writer.
+TEST(SwfInfoCommand, WhatIsNotARegularFileIsRefusedAtOnce) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() + "folder.swf");
+#ifdef _WIN32
+  const std::string device = "NUL";
+#else
+  const std::string device = "/dev/null";
+  NamedPipe pipe(dir.path() + "pipe.swf");
+  ASSERT_TRUE(pipe.created());
+#endif
+  std::vector<std::string> paths = {dir.path() + "folder.swf", device};
+#ifndef _WIN32
+  paths.push_back(pipe.path());
+#endif
+  for (const std::string& path : paths) {
+    CommandResult result = Vantorelle({"swf-info", "--json", path});
+    EXPECT_EQ(result.code, 1) << path;
+    EXPECT_EQ(result.out, "") << path;
+    EXPECT_EQ(result.err, "vantorelle: Cannot open \"" + path + "\": not a regular file\n");
+  }
+#ifndef _WIN32
+  EXPECT_FALSE(pipe.waited()) << "swf-info waited for a writer on the named pipe";
+#endif
+}
+
+TEST(VantorelleCommand, VersionIsOneLineAndExitsZero) {
+  CommandResult result = Vantorelle({"--version"});
+  EXPECT_EQ(result.code, 0) << result.err;
+  const std::string prefix = "vantorelle ";
+  ASSERT_EQ(result.out.compare(0, prefix.size(), prefix), 0) << result.out;
+  const std::string version = result.out.substr(prefix.size());
+  EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+  EXPECT_EQ(version.find_first_not_of("0123456789."), version.size() - 1) << version;
+  EXPECT_EQ(version.back(), '\n');
+  EXPECT_EQ(result.err, "");
 }
