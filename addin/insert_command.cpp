@@ -27,8 +27,8 @@ std::string ReadFolder(office::Presentation& presentation, unsigned code_page) {
 // inserted. False, with the reason in `failure`, when there was no dialog to show.
 bool ShowInsertDialog(InsertCommandContext& context, const std::string& folder,
                       TInsertRequest* request, CommandOutcome* failure) {
-  const std::string library = context.file_system.ModuleFolder() + kDialogLibraryName;
-  std::unique_ptr<LoadedModule> module = context.module_loader.Load(library);
+  std::unique_ptr<LoadedModule> module =
+      context.module_loader.LoadBesideThisModule(kDialogLibraryName);
   if (!module) {
     context.prompt.ShowMessage(kFixedMessageCaption, kLibraryNotLoadedText);
     *failure = CommandOutcome::kLibraryNotLoaded;

@@ -30,7 +30,8 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // nullptr when the file cannot be opened; `error` then holds the system's reason.
+  // Opens a regular file only: a pipe, a device or a folder is refused at once, never
+  // waited on. nullptr when the file cannot be opened; `error` then holds the reason.
   virtual std::unique_ptr<InputFile> OpenRead(const std::string& path, std::string* error) = 0;
 
   virtual bool DirectoryExists(const std::string& path) = 0;
@@ -46,7 +47,8 @@ class FileSystem {
   // POSIX its owner may write it.
   virtual bool ClearReadOnly(const std::string& path, std::string* error) = 0;
 
-  // Copies `source` to `target`, replacing a file already there. The copy streams
+  // Copies `source`, a regular file (anything else is refused as kReading), to
+  // `target`, replacing a file already there. The copy streams
   // through a fixed buffer into a new file beside `target`, which takes the target's
   // name only once every byte is written: the target is never seen half-written, a
   // failed copy leaves it as it was, and a source that is the target itself is not

@@ -33,6 +33,12 @@ class ModuleLoader {
   virtual ~ModuleLoader() = default;
   // Loads the library at the full path `path`; nullptr when it cannot be loaded.
   virtual std::unique_ptr<LoadedModule> Load(const std::string& path) = 0;
+
+  // Loads the library `file_name` from the folder of the module that holds this code
+  // (the add-in's own), by full path. On Windows the folder is found and the library
+  // loaded by their wide-character names, so an installation under a folder that the
+  // ANSI code page cannot spell (another language's user name) still loads.
+  virtual std::unique_ptr<LoadedModule> LoadBesideThisModule(const std::string& file_name) = 0;
 };
 
 // The running system's loader (chosen by the build).

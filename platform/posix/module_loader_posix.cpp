@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/ports/file_system.h"
 #include "common/ports/module_loader.h"
 #include "platform/posix/unique_fd.h"
 
@@ -27,6 +28,12 @@ class PosixModuleLoader : public ModuleLoader {
     unique_dl object(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
     if (!object) return nullptr;
     return std::make_unique<PosixLoadedModule>(std::move(object));
+  }
+
+  std::unique_ptr<LoadedModule> LoadBesideThisModule(const std::string& file_name) override {
+    const std::string folder = SystemFileSystem().ModuleFolder();
+    if (folder.empty()) return nullptr;
+    return Load(folder + file_name);
   }
 };
 

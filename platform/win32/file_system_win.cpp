@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/path.h"
 #include "common/ports/file_system.h"
 #include "platform/win32/open_regular_file.h"
 #include "platform/win32/this_module.h"
@@ -156,8 +157,7 @@ CopyError Fail(const std::string& reason, CopyError where, std::string* error) {
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {
-  if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) return folder + name;
-  return folder + '\\' + name;
+  return JoinPath(folder, name, GetACP());
 }
 
 class WinFileSystem : public FileSystem {
@@ -263,7 +263,7 @@ class WinFileSystem : public FileSystem {
     char long_name[MAX_PATH];
     DWORD m = GetLongPathNameA(name, long_name, MAX_PATH);
     std::string path = (m > 0 && m < MAX_PATH) ? std::string(long_name, m) : std::string(name, n);
-    return path.substr(0, path.rfind('\\') + 1);
+    return SplitFolderAndName(path, GetACP()).folder;
   }
 
  private:

@@ -20,6 +20,9 @@ class FakeModuleLoader : public ModuleLoader {
   // library has no such export.
   void AddLibrary(const std::string& path, ShowFormEntry show_form) { libraries_[path] = show_form; }
 
+  // The folder that LoadBesideThisModule looks in, with its separator.
+  void set_module_folder(std::string folder) { module_folder_ = std::move(folder); }
+
   const std::vector<std::string>& journal() const { return *journal_; }
   int loaded() const { return loaded_; }
 
@@ -28,6 +31,10 @@ class FakeModuleLoader : public ModuleLoader {
     auto library = libraries_.find(path);
     if (library == libraries_.end()) return nullptr;
     return std::make_unique<Module>(this, path, library->second);
+  }
+
+  std::unique_ptr<LoadedModule> LoadBesideThisModule(const std::string& file_name) override {
+    return Load(module_folder_ + file_name);
   }
 
  private:
@@ -61,5 +68,6 @@ class FakeModuleLoader : public ModuleLoader {
   std::vector<std::string>* journal_;
   std::vector<std::string> own_journal_;
   std::map<std::string, ShowFormEntry> libraries_;
+  std::string module_folder_;
   int loaded_ = 0;
 };

@@ -63,6 +63,7 @@ TInsertRequest Filled(int32_t kind, const std::string& media, const std::string&
 struct Click {
   Click() {
     files.set_module_folder(AddInFolder());
+    loader.set_module_folder(AddInFolder());
     // The shipped language files, where the command looks for them.
     for (const char* name : {"English.ini", "ChineseGB.ini", "ChineseBig5.ini"}) {
       const std::string path = LanguageFilePath(files, name);
