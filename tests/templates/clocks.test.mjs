@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { clocks } from './catalogue.mjs';
 import { waitForSteadyPicture } from './harness.mjs';
-import { distance, sameIn } from './pixels.mjs';
+import { distance, sameIn, sameTextIn } from './pixels.mjs';
 import { useSession } from './session.mjs';
 
 const session = useSession();
@@ -108,8 +108,9 @@ for (const clock of clocks.filter((c) => c.look >= 4)) {
     const shown = await settled(movie, drawn(g), 'the clock');
     // The probe writes in the look's colours on its face colour, bold for the weekday.
     const written = (text, y, bold) => session.written({ text, x: g.cx, y, size, bold, clock: clock.look }, clock);
-    assert.ok(sameIn(shown, await written(day.weekday, g.cy - g.radius * 0.42, 1), weekday),
+    // The browser smooths the weekday's bold type a little otherwise on some faces.
+    assert.ok(sameTextIn(shown, await written(day.weekday, g.cy - g.radius * 0.42, 1), weekday),
               `the weekday is not "${day.weekday}"`);
-    assert.ok(sameIn(shown, await written(day.date, g.cy + g.radius * 0.36, 0), date), `the date is not "${day.date}"`);
+    assert.ok(sameTextIn(shown, await written(day.date, g.cy + g.radius * 0.36, 0), date), `the date is not "${day.date}"`);
   });
 }

@@ -23,6 +23,14 @@ const types = {
   '.flv': 'video/x-flv',
 };
 
+// Ruffle draws device fonts (the players' texts) with a small built-in font of Latin
+// letters only, or through the browser, which draws Chinese with the machine's fonts as
+// Flash Player does. The tests read the browser's; VANTORELLE_DEVICE_FONTS=embedded
+// shows what the built-in font makes of them.
+const deviceFonts = process.env.VANTORELLE_DEVICE_FONTS ?? 'canvas';
+if (!['canvas', 'embedded'].includes(deviceFonts))
+  throw new Error(`VANTORELLE_DEVICE_FONTS: "${deviceFonts}" is neither "canvas" nor "embedded"`);
+
 // The page that hosts the movies: `playMovie` puts a fresh player in place of the last
 // one and loads the movie's address (with its query string), as the Flash control takes
 // it from the slide. A movie named in the page's own query is played at once.
@@ -34,7 +42,8 @@ const page = `<!doctype html>
   window.RufflePlayer = window.RufflePlayer || {};
   window.RufflePlayer.config = { autoplay: 'on', unmuteOverlay: 'hidden', splashScreen: false,
                                  letterbox: 'off', warnOnUnsupportedContent: false,
-                                 allowScriptAccess: true, logLevel: 'warn' };
+                                 allowScriptAccess: true, logLevel: 'warn',
+                                 deviceFontRenderer: '${deviceFonts}' };
   window.playMovie = (url, width, height) => {
     document.getElementById('player')?.remove();
     const player = window.RufflePlayer.newest().createPlayer();

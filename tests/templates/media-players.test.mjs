@@ -23,10 +23,13 @@ const styled = (n) => ({
 // the stage's, in the middle of the top third.
 const writtenTime = (player, text) =>
   session.written({ text, right: 236, y: 11, size: 10, mp3: player.look }, { width: 240, height: 60 });
-// The song's title, in bold beside it, from the left edge.
+// The song's title, in bold beside it, from the left edge, in a field as high as the
+// time display's and sized before the title is written into it; it has room up to
+// the edge of `title` at least.
 const title = { left: 0, top: 0, right: 119, bottom: 19 };
 const writtenTitle = (player, text) =>
-  session.written({ text, left: 4, y: 11, size: 10, bold: 1, mp3: player.look }, { width: 240, height: 60 });
+  session.written({ text, left: 4, y: 11, size: 10, bold: 1, mp3: player.look, heightOf: '00:00 / 00:00',
+                    width: title.right + 1 - 4 }, { width: 240, height: 60 });
 const players = [
   { file: 'FLVPlayer.swf', media: names.video, width: 550, height: 400,
     time: { left: 330, top: 368, right: 470, bottom: 399 }, changes: { left: 0, top: 368, right: 549, bottom: 399 },
