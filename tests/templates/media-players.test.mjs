@@ -2,7 +2,7 @@
 // its length, and nothing starts until the viewer presses Play.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { addinEscape, names } from './fixtures.mjs';
+import { addinEscape, chineseLost, names, utf8Escape } from './fixtures.mjs';
 import { click, waitForPicture, waitForSteadyPicture } from './harness.mjs';
 import { changedBox, countUnlike, inside, sameIn, shows } from './pixels.mjs';
 import { useSession } from './session.mjs';
@@ -123,3 +123,29 @@ test('FLV player: the first picture of the video, in its own size, centred above
   for (const [x, y] of [[2, 370], [2, 398], [547, 384]])
     assert.ok(shows(shown, x, y, panel, { tolerance: 8 }), `no controller at (${x}, ${y})`);
 });
+
+// A song whose name is Chinese, its name in the address as the add-in gives it (raw) or
+// escaped as UTF-8: the player finds the file, and shows its name as its title.
+const chineseAddresses = [
+  { how: 'raw', file: addinEscape(names.chineseSong), verbatim: true },
+  { how: 'escaped as UTF-8', file: utf8Escape(addinEscape(names.chineseSong)), verbatim: false },
+];
+
+for (const n of [2, 3, 4, 5]) {
+  for (const address of chineseAddresses) {
+    test(`MP3Player0${n}.swf: a Chinese file name, ${address.how} in the address, loads and is the title`, async () => {
+      const player = styled(n);
+      const stage = { width: player.width, height: player.height };
+      const zeros = await waitForSteadyPicture(await session.play(missing(player), stage), drawn(stage));
+      const movie = await session.play(`${player.file}?file=${address.file}`, { ...stage, verbatim: address.verbatim });
+      const loaded = await waitForSteadyPicture(movie, (p) => !sameIn(zeros, p, player.time), { what: 'the length' });
+      assert.ok(session.requested(`/${names.chineseSong}`), `the player did not ask for "${names.chineseSong}"`);
+      // Last, as the probe takes the player's place.
+      assert.ok(sameIn(loaded, await writtenTime(player, '00:00 / 00:05'), player.time), 'not "00:00 / 00:05"');
+      assert.ok(sameIn(loaded, await writtenTitle(player, names.chineseSong), title),
+                `the title is not "${names.chineseSong}"`);
+      assert.ok(!sameIn(loaded, await writtenTitle(player, chineseLost(names.chineseSong)), title),
+                'the Chinese characters of the title left no mark');
+    });
+  }
+}
