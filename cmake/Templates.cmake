@@ -23,43 +23,42 @@ set(VANTORELLE_TEMPLATE_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../dialog/templates
 cmake_path(NORMAL_PATH VANTORELLE_TEMPLATE_SOURCE_DIR)
 set(VANTORELLE_TEMPLATE_DIR ${CMAKE_BINARY_DIR}/templates)
 
-# The catalogue: file written | program | look | stage width | stage height | background.
-set(VANTORELLE_TEMPLATE_CATALOGUE
-  "SWFPlayer.swf|SwfPlayer|1|550|400|000000"
-  "FLVPlayer.swf|FlvPlayer|1|550|400|FFFFFF"
-  "MP3Player01.swf|Mp3Player|1|300|85|FFFFFF"
-  "MP3Player02.swf|StyledMp3Player|2|240|60|FFFFFF"
-  "MP3Player03.swf|StyledMp3Player|3|240|60|FFFFFF"
-  "MP3Player04.swf|StyledMp3Player|4|240|60|FFFFFF"
-  "MP3Player05.swf|StyledMp3Player|5|240|60|FFFFFF"
-  "Scrolling.swf|ScrollingText|1|700|400|FFFFFF"
-  "Album.swf|Album|1|800|600|FFFFFF"
-  "Clock01.swf|Clock|1|195|195|FFFFFF"
-  "Clock02.swf|Clock|2|160|160|FFFFFF"
-  "Clock03.swf|Clock|3|200|240|FFFFFF"
-  "Clock04.swf|Clock|4|200|200|FFFFFF"
-  "Clock05.swf|Clock|5|200|200|FFFFFF"
-  "Clock06.swf|Clock|6|210|210|FFFFFF"
-  "Clock07.swf|Clock|7|210|210|FFFFFF"
-  "Clock08.swf|Clock|8|210|210|FFFFFF"
-  "Clock09.swf|Clock|9|210|210|FFFFFF"
-  "Clock10.swf|Clock|10|210|210|FFFFFF"
-  "Clock11.swf|Clock|11|210|210|FFFFFF"
-  "Clock12.swf|Clock|12|200|200|FFFFFF"
-  "Clock13.swf|Clock|13|200|200|FFFFFF"
-  "Clock14.swf|Clock|14|200|200|FFFFFF"
-  "Clock15.swf|Clock|15|200|200|FFFFFF"
-  "Clock16.swf|Clock|16|200|200|FFFFFF"
-  "Clock17.swf|Clock|17|200|200|FFFFFF"
-  "Clock18.swf|Clock|18|200|200|FFFFFF"
-  "Clock19.swf|Clock|19|200|200|FFFFFF"
-  "Clock20.swf|Clock|20|200|200|FFFFFF"
-  "Clock21.swf|Clock|21|200|200|FFFFFF"
-  "Clock22.swf|Clock|22|200|200|FFFFFF"
-  "Clock23.swf|Clock|23|200|200|FFFFFF"
-  "Clock24.swf|Clock|24|200|200|FFFFFF"
-  "Browser.swf|BrowserButton|1|64|64|FFFFFF"
-)
+# The catalogue: every movie the build makes, with its program, look, stage and background,
+# kept in one data file that the player tests read too. A change to it configures anew.
+set(VANTORELLE_TEMPLATE_CATALOGUE_FILE ${CMAKE_CURRENT_LIST_DIR}/../dialog/templates/catalogue.json)
+cmake_path(NORMAL_PATH VANTORELLE_TEMPLATE_CATALOGUE_FILE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VANTORELLE_TEMPLATE_CATALOGUE_FILE})
+
+# Reads one field of the catalogue's entry `index` into `out`, stopping the configuration
+# with the entry's place when the field is missing or not of the form `pattern`.
+function(_vantorelle_catalogue_field out json index field pattern)
+  string(JSON value ERROR_VARIABLE error GET "${json}" movies ${index} ${field})
+  if(error)
+    message(FATAL_ERROR "${VANTORELLE_TEMPLATE_CATALOGUE_FILE}: movie ${index}: ${error}")
+  elseif(NOT value MATCHES "${pattern}")
+    message(FATAL_ERROR "${VANTORELLE_TEMPLATE_CATALOGUE_FILE}: movie ${index}: \"${field}\" is \"${value}\"")
+  endif()
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+# Each movie as "file|program|look|width|height|background", the form the tests of the
+# built movies take it in.
+file(READ ${VANTORELLE_TEMPLATE_CATALOGUE_FILE} _catalogue_json)
+string(JSON _movie_count ERROR_VARIABLE _catalogue_error LENGTH "${_catalogue_json}" movies)
+if(_catalogue_error OR _movie_count EQUAL 0)
+  message(FATAL_ERROR "${VANTORELLE_TEMPLATE_CATALOGUE_FILE}: no list \"movies\" (${_catalogue_error})")
+endif()
+set(VANTORELLE_TEMPLATE_CATALOGUE)
+math(EXPR _last_movie "${_movie_count} - 1")
+foreach(_index RANGE ${_last_movie})
+  _vantorelle_catalogue_field(_file "${_catalogue_json}" ${_index} file "^[A-Za-z0-9_]+\\.swf$")
+  _vantorelle_catalogue_field(_program "${_catalogue_json}" ${_index} program "^[A-Z][A-Za-z0-9_]*$")
+  _vantorelle_catalogue_field(_look "${_catalogue_json}" ${_index} look "^[1-9][0-9]*$")
+  _vantorelle_catalogue_field(_width "${_catalogue_json}" ${_index} width "^[1-9][0-9]*$")
+  _vantorelle_catalogue_field(_height "${_catalogue_json}" ${_index} height "^[1-9][0-9]*$")
+  _vantorelle_catalogue_field(_background "${_catalogue_json}" ${_index} background "^[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]$")
+  list(APPEND VANTORELLE_TEMPLATE_CATALOGUE "${_file}|${_program}|${_look}|${_width}|${_height}|${_background}")
+endforeach()
 
 file(GLOB_RECURSE _template_haxe_files CONFIGURE_DEPENDS ${VANTORELLE_TEMPLATE_SOURCE_DIR}/*.hx)
 

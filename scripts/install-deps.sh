@@ -11,8 +11,9 @@ native=(build-essential cmake ninja-build pkg-config git locales
         clang libclang-rt-14-dev haxe)
 windows=(g++-mingw-w64-i686 libz-mingw-w64-dev mingw-w64-tools libwine-dev
          wine wine32:i386 xvfb)
-# The player movies are played in Ruffle inside Chromium, driven from Node.js.
-player=(chromium ffmpeg)
+# The player movies are played in Ruffle inside Chromium, driven from Node.js; Chromium
+# draws their device fonts, and needs a font with Chinese characters for the Chinese texts.
+player=(chromium ffmpeg fonts-noto-cjk)
 # Node.js may come from elsewhere than Debian (with its own npm); only add Debian's when
 # there is none.
 command -v node >/dev/null && command -v npm >/dev/null || player+=(nodejs npm)

@@ -2,8 +2,10 @@
 # Plays movies in Ruffle inside Chromium (tests/templates) and checks what they show.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
-# The movies to play: those of the native build unless told otherwise.
+# The movies to play, and the tool that writes the user's files as the dialog does:
+# those of the native build unless told otherwise.
 export VANTORELLE_TEMPLATES="${VANTORELLE_TEMPLATES:-$repo/build/native/templates}"
+export VANTORELLE_TOOL="${VANTORELLE_TOOL:-$repo/build/native/bin/vantorelle}"
 cd "$repo/tests/templates"
 npm ci --no-audit --no-fund --loglevel=error
 node --test

@@ -20,9 +20,11 @@ function address({ folder = 'Images001', trans = 3, interval = 3, ploop = 0, mus
          `&interval=${interval}&ploop=${ploop}&mloop=0`;
 }
 
-// The counter as the album writes it: white bold 16 px type centred on the control bar.
-const writtenCounter = (text) =>
-  session.written({ text, x: 400, y: 575, size: 16, bold: 1, colour: 0xffffff, background: 0x2b2b2b }, stage);
+// The counter as the album writes it: white bold 16 px type centred on the control bar,
+// in the browser of `locale`.
+const writtenCounter = (text, locale) =>
+  session.written({ text, x: 400, y: 575, size: 16, bold: 1, colour: 0xffffff, background: 0x2b2b2b },
+                  { ...stage, locale });
 
 const showing = (colour) => (p) => shows(p, 400, 280, colour);
 
@@ -62,6 +64,16 @@ test('Album: each picture fitted into the area; Forward and Back step round the 
   // Last, as the probe takes the album's place.
   for (const [shown, text] of [[first, '1/3'], [second, '2/3'], [third, '3/3']])
     assert.ok(sameIn(shown, await writtenCounter(text), counter), `the counter does not read "${text}"`);
+});
+
+test('Album: in a browser whose language is Chinese, the counter reads "1/3" and "2/3" all the same', async () => {
+  const locale = 'zh-CN';
+  const movie = await session.play(address(), { ...stage, locale });
+  const first = await waitForSteadyPicture(movie, showing(red), { what: 'the first picture' });
+  const second = await press(movie, 'forward', lime);
+  // Last, as the probe takes the album's place.
+  for (const [shown, text] of [[first, '1/3'], [second, '2/3']])
+    assert.ok(sameIn(shown, await writtenCounter(text, locale), counter), `the counter does not read "${text}"`);
 });
 
 test('Album: after Play the pictures advance every interval, the counter with them', async () => {

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { clocks } from './catalogue.mjs';
 import { waitForSteadyPicture } from './harness.mjs';
-import { distance, sameIn } from './pixels.mjs';
+import { distance, sameIn, sameTextIn } from './pixels.mjs';
 import { useSession } from './session.mjs';
 
 const session = useSession();
@@ -97,19 +97,24 @@ const textDays = [
   { time: at(2026, 8, 22), weekday: 'Saturday', date: '8 / 22 / 2026' },
 ];
 
-for (const clock of clocks.filter((c) => c.look >= 4)) {
+// The weekday and the date are English in a browser of another language too.
+const browsers = [{ locale: 'en-US', named: '' }, { locale: 'zh-CN', named: ' in a browser whose language is Chinese' }];
+
+for (const { locale, named } of browsers) for (const clock of clocks.filter((c) => c.look >= 4)) {
   const day = textDays[clock.look % textDays.length];
-  test(`${clock.file}: writes "${day.weekday}" and "${day.date}"`, async () => {
+  test(`${clock.file}: writes "${day.weekday}" and "${day.date}"${named}`, async () => {
     const g = geometry(clock);
     const size = Math.max(8, g.radius * 0.11);
     const weekday = box(g.cx, g.cy - g.radius * 0.42, g.radius * 0.4, g.radius * 0.07);
     const date = box(g.cx, g.cy + g.radius * 0.36, g.radius * 0.45, g.radius * 0.07);
-    const movie = await session.play(clock.file, { ...clock, time: day.time });
+    const movie = await session.play(clock.file, { ...clock, time: day.time, locale });
     const shown = await settled(movie, drawn(g), 'the clock');
     // The probe writes in the look's colours on its face colour, bold for the weekday.
-    const written = (text, y, bold) => session.written({ text, x: g.cx, y, size, bold, clock: clock.look }, clock);
-    assert.ok(sameIn(shown, await written(day.weekday, g.cy - g.radius * 0.42, 1), weekday),
+    const written = (text, y, bold) =>
+      session.written({ text, x: g.cx, y, size, bold, clock: clock.look }, { ...clock, locale });
+    // The browser smooths the weekday's bold type a little otherwise on some faces.
+    assert.ok(sameTextIn(shown, await written(day.weekday, g.cy - g.radius * 0.42, 1), weekday),
               `the weekday is not "${day.weekday}"`);
-    assert.ok(sameIn(shown, await written(day.date, g.cy + g.radius * 0.36, 0), date), `the date is not "${day.date}"`);
+    assert.ok(sameTextIn(shown, await written(day.date, g.cy + g.radius * 0.36, 0), date), `the date is not "${day.date}"`);
   });
 }

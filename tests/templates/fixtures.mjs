@@ -55,6 +55,17 @@ export function addinEscape(name) {
   return name.replace(/[%&#+]/g, (c) => '%' + c.charCodeAt(0).toString(16).toUpperCase());
 }
 
+// `text` as a player that lost its Chinese would hold it: the Han characters and the
+// punctuation of Chinese type gone. A text shown right must look otherwise.
+export function chineseLost(text) {
+  return text.replace(/[\p{Script=Han}\u3000-\u303f\uff00-\uffef]/gu, '');
+}
+
+// A name escaped as a browser escapes an address: its non-ASCII characters as UTF-8.
+export function utf8Escape(name) {
+  return name.replace(/[^\x00-\x7f]/gu, (c) => encodeURIComponent(c));
+}
+
 const here = fileURLToPath(new URL('.', import.meta.url));
 
 // The movie that draws a text as the players do (probe/TextProbe.hx), built from the
@@ -78,6 +89,7 @@ export const names = {
   lfText: 'Text004.txt',
   utf16Text: 'Text005.txt',
   page: 'Browser & 001.htm',
+  chineseSong: '周杰伦 - 晴天.mp3',
 };
 
 export const accented = 'Grüße aus Köln: Ærø, façade, naïve';
@@ -96,6 +108,7 @@ export async function makePresentation(templates) {
     ffmpeg('-f', 'lavfi', '-i', 'testsrc=size=320x240:rate=12', '-t', '5', '-c:v', 'flv1', at(names.video)),
     ffmpeg('-f', 'lavfi', '-i', 'sine=frequency=440:duration=5', '-c:a', 'libmp3lame', at(names.song)),
     ffmpeg('-f', 'lavfi', '-i', 'sine=frequency=440:duration=65', '-c:a', 'libmp3lame', '-b:a', '32k', at(names.longSong)),
+    ffmpeg('-f', 'lavfi', '-i', 'sine=frequency=440:duration=5', '-c:a', 'libmp3lame', at(names.chineseSong)),
     writeFile(at(names.oneLine), dialogText([accented])),
     writeFile(at(names.longText), dialogText(Array.from({ length: 80 }, (_, i) => `Line ${i + 1} of a long text`))),
     writeFile(at(names.threeLines), dialogText(threeLines)),

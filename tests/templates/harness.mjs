@@ -23,9 +23,19 @@ const types = {
   '.flv': 'video/x-flv',
 };
 
+// Ruffle draws device fonts (the players' texts) with a small built-in font of Latin
+// letters only, or through the browser, which draws Chinese with the machine's fonts as
+// Flash Player does. The tests read the browser's; VANTORELLE_DEVICE_FONTS=embedded
+// shows what the built-in font makes of them.
+const deviceFonts = process.env.VANTORELLE_DEVICE_FONTS ?? 'canvas';
+if (!['canvas', 'embedded'].includes(deviceFonts))
+  throw new Error(`VANTORELLE_DEVICE_FONTS: "${deviceFonts}" is neither "canvas" nor "embedded"`);
+
 // The page that hosts the movies: `playMovie` puts a fresh player in place of the last
 // one and loads the movie's address (with its query string), as the Flash control takes
-// it from the slide. A movie named in the page's own query is played at once.
+// it from the slide, with the folder that the movie's own addresses start from (the
+// control's Base, which the add-in sets to the presentation's folder, where the movie
+// lies). A movie named in the page's own query is played at once.
 const page = `<!doctype html>
 <html><head><meta charset="utf-8"><style>html,body{margin:0;background:#888}</style>
 <script src="/ruffle/ruffle.js"></script></head>
@@ -34,15 +44,16 @@ const page = `<!doctype html>
   window.RufflePlayer = window.RufflePlayer || {};
   window.RufflePlayer.config = { autoplay: 'on', unmuteOverlay: 'hidden', splashScreen: false,
                                  letterbox: 'off', warnOnUnsupportedContent: false,
-                                 allowScriptAccess: true, logLevel: 'warn' };
-  window.playMovie = (url, width, height) => {
+                                 allowScriptAccess: true, logLevel: 'warn',
+                                 deviceFontRenderer: '${deviceFonts}' };
+  window.playMovie = (url, width, height, base) => {
     document.getElementById('player')?.remove();
     const player = window.RufflePlayer.newest().createPlayer();
     player.id = 'player';
     player.style.width = width + 'px';
     player.style.height = height + 'px';
     document.getElementById('stage').appendChild(player);
-    return player.ruffle().load({ url }).then(() => 'ok', (e) => 'error: ' + e);
+    return player.ruffle().load(base ? { url, base } : { url }).then(() => 'ok', (e) => 'error: ' + e);
   };
   const params = new URLSearchParams(location.search);
   if (params.has('movie'))
@@ -121,28 +132,33 @@ async function checkExists(url, movie) {
 // Larger than the largest stage, so that the mouse can wait outside the player.
 const viewport = { width: 820, height: 620 };
 
-async function newTab(browser) {
+// `locale`: the browser's language, as a viewer's browser may have another than English.
+async function newTab(browser, { locale = 'en-US' } = {}) {
   // The clocks show local time: a fixed zone makes a fixed moment show the same everywhere.
-  const context = await browser.newContext({ viewport, timezoneId: 'UTC' });
+  const context = await browser.newContext({ viewport, timezoneId: 'UTC', locale });
   return { context, tab: await context.newPage() };
 }
 
 // One tab that plays movie after movie: Ruffle starts once per tab, which takes seconds.
-export async function openStage(browser, origin) {
-  const { context, tab } = await newTab(browser);
+export async function openStage(browser, origin, { locale } = {}) {
+  const { context, tab } = await newTab(browser, { locale });
   await tab.goto(`${origin}/play.html`);
   return {
     tab,
     // Plays `movie` (a movie address) in a player of width × height pixels, with the
     // browser's clock fixed at `time` when given; resolves once Ruffle has its header.
-    play: async (movie, { width = 800, height = 600, time } = {}) => {
+    // `verbatim` hands Ruffle the address as the add-in wrote it, with its non-ASCII
+    // characters raw, instead of as the browser would write it.
+    play: async (movie, { width = 800, height = 600, time, verbatim = false } = {}) => {
       const url = movieUrl(origin, movie);
       await checkExists(url, movie);
+      const given = verbatim ? `${origin}/${movie}` : url;
       if (time) await tab.clock.setFixedTime(time);
       // A mouse left over the last movie would be over the new one, with the panel that
       // Ruffle opens then.
       await tab.mouse.move(viewport.width - 1, viewport.height - 1);
-      const loaded = await tab.evaluate(([u, w, h]) => window.playMovie(u, w, h), [url, width, height]);
+      const base = new URL('.', url).href;
+      const loaded = await tab.evaluate(([u, w, h, b]) => window.playMovie(u, w, h, b), [given, width, height, base]);
       if (loaded !== 'ok') throw new Error(`${movie}: ${loaded}`);
       await tab.waitForFunction(() => document.getElementById('player').ruffle().metadata);
       return { tab, size: { width, height } };

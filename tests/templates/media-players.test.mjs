@@ -2,9 +2,10 @@
 // its length, and nothing starts until the viewer presses Play.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { addinEscape, names } from './fixtures.mjs';
+import { addinEscape, chineseLost, names, utf8Escape } from './fixtures.mjs';
 import { click, waitForPicture, waitForSteadyPicture } from './harness.mjs';
 import { changedBox, countUnlike, inside, sameIn, shows } from './pixels.mjs';
+import { catalogue } from './catalogue.mjs';
 import { useSession } from './session.mjs';
 
 const session = useSession();
@@ -13,20 +14,25 @@ const white = 0xffffff, panel = 0x2b2b2b;
 // `time`: where "mm:ss / mm:ss" stands; `changes`: the part that may change on loading
 // (the video area changes too once it has its first picture); `play`, `pause`, `stop`:
 // buttons (one button plays and pauses in the controller under the video).
-const styled = (n) => ({
-  file: `MP3Player0${n}.swf`, media: names.song, width: 240, height: 60,
+const styled = ({ file, look, width, height }) => ({
+  file, media: names.song, width, height,
   time: { left: 120, top: 0, right: 239, bottom: 19 }, changes: { left: 0, top: 0, right: 239, bottom: 59 },
-  play: [14, 49], pause: [34, 49], stop: [54, 49], look: n,
+  play: [14, 49], pause: [34, 49], stop: [54, 49], look,
 });
+// Styles 2 to 5, each the catalogue's look of its movie.
+const styledPlayers = catalogue.filter((movie) => movie.program === 'StyledMp3Player').map(styled);
 
 // The time display as a styled player writes it: 10 px type, its right edge 4 px from
 // the stage's, in the middle of the top third.
 const writtenTime = (player, text) =>
   session.written({ text, right: 236, y: 11, size: 10, mp3: player.look }, { width: 240, height: 60 });
-// The song's title, in bold beside it, from the left edge.
+// The song's title, in bold beside it, from the left edge, in a field as high as the
+// time display's and sized before the title is written into it; it has room up to
+// the edge of `title` at least.
 const title = { left: 0, top: 0, right: 119, bottom: 19 };
 const writtenTitle = (player, text) =>
-  session.written({ text, left: 4, y: 11, size: 10, bold: 1, mp3: player.look }, { width: 240, height: 60 });
+  session.written({ text, left: 4, y: 11, size: 10, bold: 1, mp3: player.look, heightOf: '00:00 / 00:00',
+                    width: title.right + 1 - 4 }, { width: 240, height: 60 });
 const players = [
   { file: 'FLVPlayer.swf', media: names.video, width: 550, height: 400,
     time: { left: 330, top: 368, right: 470, bottom: 399 }, changes: { left: 0, top: 368, right: 549, bottom: 399 },
@@ -34,7 +40,7 @@ const players = [
   { file: 'MP3Player01.swf', media: names.song, width: 300, height: 85,
     time: { left: 120, top: 53, right: 250, bottom: 84 }, changes: { left: 0, top: 0, right: 299, bottom: 84 },
     play: [16, 69], pause: [16, 69], stop: [43, 69] },
-  ...[2, 3, 4, 5].map(styled),
+  ...styledPlayers,
 ];
 
 // The same player without a file to play: it shows zeros for good.
@@ -97,15 +103,15 @@ for (const player of players) {
 
 test('MP3 players show the length of the song they loaded', async () => {
   const stage = { width: 240, height: 60 };
-  const { time } = styled(2);
-  const zeros = await waitForSteadyPicture(await session.play(missing(styled(2)), stage), drawn(stage));
+  const player = styledPlayers[0];
+  const zeros = await waitForSteadyPicture(await session.play(missing(player), stage), drawn(stage));
   const lengths = [];
   for (const song of [names.song, names.longSong]) {
-    const movie = await session.play(`MP3Player02.swf?file=${addinEscape(song)}`, stage);
-    lengths.push(await waitForSteadyPicture(movie, (p) => !sameIn(zeros, p, time), { what: 'the length' }));
+    const movie = await session.play(`${player.file}?file=${addinEscape(song)}`, stage);
+    lengths.push(await waitForSteadyPicture(movie, (p) => !sameIn(zeros, p, player.time), { what: 'the length' }));
   }
-  assert.ok(sameIn(lengths[0], await writtenTime(styled(2), '00:00 / 00:05'), time), 'a song of 5 s: not "00:00 / 00:05"');
-  assert.ok(sameIn(lengths[1], await writtenTime(styled(2), '00:00 / 01:05'), time), 'a song of 65 s: not "00:00 / 01:05"');
+  assert.ok(sameIn(lengths[0], await writtenTime(player, '00:00 / 00:05'), player.time), 'a song of 5 s: not "00:00 / 00:05"');
+  assert.ok(sameIn(lengths[1], await writtenTime(player, '00:00 / 01:05'), player.time), 'a song of 65 s: not "00:00 / 01:05"');
 });
 
 test('FLV player: the first picture of the video, in its own size, centred above the controller', async () => {
@@ -120,3 +126,28 @@ test('FLV player: the first picture of the video, in its own size, centred above
   for (const [x, y] of [[2, 370], [2, 398], [547, 384]])
     assert.ok(shows(shown, x, y, panel, { tolerance: 8 }), `no controller at (${x}, ${y})`);
 });
+
+// A song whose name is Chinese, its name in the address as the add-in gives it (raw) or
+// escaped as UTF-8: the player finds the file, and shows its name as its title.
+const chineseAddresses = [
+  { how: 'raw', file: addinEscape(names.chineseSong), verbatim: true },
+  { how: 'escaped as UTF-8', file: utf8Escape(addinEscape(names.chineseSong)), verbatim: false },
+];
+
+for (const player of styledPlayers) {
+  for (const address of chineseAddresses) {
+    test(`${player.file}: a Chinese file name, ${address.how} in the address, loads and is the title`, async () => {
+      const stage = { width: player.width, height: player.height };
+      const zeros = await waitForSteadyPicture(await session.play(missing(player), stage), drawn(stage));
+      const movie = await session.play(`${player.file}?file=${address.file}`, { ...stage, verbatim: address.verbatim });
+      const loaded = await waitForSteadyPicture(movie, (p) => !sameIn(zeros, p, player.time), { what: 'the length' });
+      assert.ok(session.requested(`/${names.chineseSong}`), `the player did not ask for "${names.chineseSong}"`);
+      // Last, as the probe takes the player's place.
+      assert.ok(sameIn(loaded, await writtenTime(player, '00:00 / 00:05'), player.time), 'not "00:00 / 00:05"');
+      assert.ok(sameIn(loaded, await writtenTitle(player, names.chineseSong), title),
+                `the title is not "${names.chineseSong}"`);
+      assert.ok(!sameIn(loaded, await writtenTitle(player, chineseLost(names.chineseSong)), title),
+                'the Chinese characters of the title left no mark');
+    });
+  }
+}

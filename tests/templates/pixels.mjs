@@ -43,6 +43,21 @@ export function sameIn(a, b, box) {
   return changedBox(a, b, box) === null;
 }
 
+// Whether `box` shows the same text in both pictures. The browser smooths a glyph's
+// edges by where it falls within a pixel, and a player's field may lie at another
+// fraction of a pixel than the probe's: a few edge pixels (`strays`) may then differ
+// faintly (by `faint` at most). Another text differs in hundreds of pixels, by far more.
+export function sameTextIn(a, b, box, { strays = 12, faint = 48 } = {}) {
+  let differing = 0;
+  for (let y = box.top; y <= box.bottom; y++)
+    for (let x = box.left; x <= box.right; x++) {
+      const d = distance(a.rgb(x, y), b.rgb(x, y));
+      if (d > faint) return false;
+      if (d > 0) differing++;
+    }
+  return differing <= strays;
+}
+
 export function inside(inner, outer) {
   return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top && inner.bottom <= outer.bottom;
 }

@@ -2,9 +2,10 @@
 // chosen type, with a scroll bar only when the text is taller than the stage.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { addinEscape, names } from './fixtures.mjs';
+import { addinEscape, chineseLost, dialogText, names } from './fixtures.mjs';
 import { click, waitForSteadyPicture } from './harness.mjs';
 import { countLike, countUnlike, sameIn } from './pixels.mjs';
+import { prepareScrollingText } from './prepared.mjs';
 import { useSession } from './session.mjs';
 
 const session = useSession();
@@ -79,3 +80,29 @@ test('Scrolling text: the colour and size of the address reach the text', async 
   };
   assert.ok(inkHeight(large) > 2 * inkHeight(small), `size 30 is ${inkHeight(large)} px high, size 10 ${inkHeight(small)} px`);
 });
+
+// Chinese typed into the dialog on machines of the Chinese code sets: the file that
+// `prepare` writes from it, shown as the player's own text field draws the text typed.
+const chinese = [
+  { name: 'Simplified', locale: 'zh_CN.GBK', font: 'SimSun', text: '春眠不觉晓，处处闻啼鸟。夜来风雨声，花落知多少。' },
+  { name: 'Traditional', locale: 'zh_TW.BIG5', font: 'PMingLiU', text: '春眠不覺曉，處處聞啼鳥。夜來風雨聲，花落知多少。' },
+  { name: 'Latin and Chinese in one line', locale: 'zh_CN.UTF-8', font: 'Times New Roman',
+    text: 'Vantorelle 3.0 播放器: PowerPoint 幻灯片里的中文 OK' },
+];
+
+for (const [i, c] of chinese.entries()) {
+  test(`Scrolling text: Chinese, ${c.name}, typed on a ${c.locale} machine, shows as typed`, async () => {
+    const size = 24;
+    const prepared = await prepareScrollingText(session.folder, `Chinese${i + 1}`, { ...c, size });
+    assert.deepEqual(prepared.file, dialogText([c.text]), 'prepare did not write the text as UTF-8 with its mark');
+    const movie = await session.play(prepared.address, stage);
+    const text = await waitForSteadyPicture(movie, (p) => countUnlike(p, firstLines, white) > 50,
+                                            { what: `the text of ${prepared.address}` });
+    // Last, as the probe takes the player's place. It writes with the type variables
+    // of the player's address.
+    const { file, ...type } = Object.fromEntries(new URLSearchParams(prepared.address.split('?')[1]));
+    const written = (typed) => session.written({ ...type, text: typed + '\r\n', ...stage }, stage);
+    assert.ok(sameIn(text, await written(c.text), firstLines), `the player does not show "${c.text}"`);
+    assert.ok(!sameIn(text, await written(chineseLost(c.text)), firstLines), 'the Chinese characters left no mark');
+  });
+}

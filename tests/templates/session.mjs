@@ -7,20 +7,28 @@ import { makePresentation, names } from './fixtures.mjs';
 import { launchBrowser, openStage, serve, waitForSteadyPicture } from './harness.mjs';
 import { shows } from './pixels.mjs';
 
+const english = 'en-US';
+
 export const templates = process.env.VANTORELLE_TEMPLATES ??
   fileURLToPath(new URL('../../build/native/templates/', import.meta.url));
 
 // Registers the hooks; the returned object is filled in before the first test runs.
 export function useSession() {
-  const session = { held: new Map() };
+  // One stage for each browser language asked for; English unless told otherwise.
+  const session = { held: new Map(), stages: new Map() };
+  const stageFor = (locale = english) => {
+    if (!session.stages.has(locale))
+      session.stages.set(locale, openStage(session.browser, session.server.origin, { locale }));
+    return session.stages.get(locale);
+  };
   before(async () => {
     session.folder = await makePresentation(templates);
     session.server = await serve(session.folder, { hold: (path) => session.held.get(path) });
     session.browser = await launchBrowser();
-    session.stage = await openStage(session.browser, session.server.origin);
+    await stageFor(english);
   });
   after(async () => {
-    await session.stage?.close();
+    for (const stage of session.stages.values()) await (await stage.catch(() => null))?.close();
     await session.browser?.close();
     await session.server?.close();
     if (session.folder) await rm(session.folder, { recursive: true, force: true });
@@ -34,10 +42,12 @@ export function useSession() {
       release();
     };
   };
-  session.play = (movie, options) => session.stage.play(movie, options);
+  // `options.locale`: the language of the browser that plays it (a BCP 47 tag).
+  session.play = async (movie, options = {}) => (await stageFor(options.locale)).play(movie, options);
   session.requested = (path) => session.server.requests.includes(path);
   // What a player shows when it writes `text` (with the probe's other settings) at the
-  // same place in the same type and colours; the probe fills the whole stage.
+  // same place in the same type and colours, in the browser of `stage.locale`; the probe
+  // fills the whole stage.
   session.written = async (settings, stage) => {
     const query = Object.entries(settings).map(([k, v]) => `${k}=${encodeURIComponent(String(v))}`).join('&');
     const movie = await session.play(`${names.probe}?${query}`, stage);
