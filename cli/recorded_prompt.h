@@ -21,6 +21,13 @@ class RecordedPrompt : public Prompt {
     messages_.push_back({caption, text});
     return PromptAnswer::kCancel;
   }
+  bool AskOkCancel(const std::string& caption, const std::string& text) override {
+    messages_.push_back({caption, text});
+    return false;
+  }
+  // The tool reports its errors itself, as error lines; one shown here is kept as a
+  // message without a caption.
+  void ShowError(const std::string& text) override { messages_.push_back({std::string(), text}); }
 
   const std::vector<Message>& messages() const { return messages_; }
 

@@ -13,6 +13,13 @@ class Prompt {
   // A question with the question icon and the buttons Yes, No and Cancel, modal to the
   // whole task; closing the box answers Cancel.
   virtual PromptAnswer AskYesNoCancel(const std::string& caption, const std::string& text) = 0;
+  // A question with the question icon and the buttons OK and Cancel, system-modal;
+  // true only for OK (closing the box answers Cancel).
+  virtual bool AskOkCancel(const std::string& caption, const std::string& text) = 0;
+  // An error that stopped what the user asked for and that no language text describes
+  // (a template missing from the build, a failing system call): the error box, with
+  // the error's own text and the product's name as its caption.
+  virtual void ShowError(const std::string& text) = 0;
 };
 
 // The running system's prompt (chosen by the build): message boxes on Windows.

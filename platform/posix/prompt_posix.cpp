@@ -17,6 +17,13 @@ class ConsolePrompt : public Prompt {
     std::cerr << caption << ": " << text << '\n';
     return PromptAnswer::kCancel;
   }
+
+  bool AskOkCancel(const std::string& caption, const std::string& text) override {
+    std::cerr << caption << ": " << text << '\n';
+    return false;
+  }
+
+  void ShowError(const std::string& text) override { std::cerr << "Vantorelle: " << text << '\n'; }
 };
 
 }  // namespace

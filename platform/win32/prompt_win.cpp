@@ -22,6 +22,15 @@ class WindowsPrompt : public Prompt {
       default: return PromptAnswer::kCancel;  // closed, or the box could not be shown
     }
   }
+
+  bool AskOkCancel(const std::string& caption, const std::string& text) override {
+    return MessageBoxA(nullptr, text.c_str(), caption.c_str(),
+                       MB_OKCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL) == IDOK;
+  }
+
+  void ShowError(const std::string& text) override {
+    MessageBoxA(nullptr, text.c_str(), "Vantorelle", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  }
 };
 
 }  // namespace

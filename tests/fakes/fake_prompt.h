@@ -33,8 +33,17 @@ class FakePrompt : public Prompt {
   }
   const std::vector<Message>& questions() const { return questions_; }
 
+  // OK/Cancel questions take their answers from the same queue: kYes stands for OK.
+  bool AskOkCancel(const std::string& caption, const std::string& text) override {
+    return AskYesNoCancel(caption, text) == PromptAnswer::kYes;
+  }
+
+  void ShowError(const std::string& text) override { errors_.push_back(text); }
+  const std::vector<std::string>& errors() const { return errors_; }
+
  private:
   std::vector<Message> messages_;
   std::vector<Message> questions_;
   std::deque<PromptAnswer> answers_;
+  std::vector<std::string> errors_;
 };
