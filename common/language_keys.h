@@ -12,8 +12,63 @@ struct LanguageKey {
 constexpr LanguageKey kMessageCaption{"Common", "Message"};
 
 // The font of every window.
+constexpr LanguageKey kFontName{"LanguageProperty", "FontName"};
 constexpr LanguageKey kFontSize{"LanguageProperty", "FontSize"};
 constexpr LanguageKey kCharSet{"LanguageProperty", "CharSet"};
+
+// The main window's page list and the pages' headings, page by page.
+constexpr LanguageKey kPageEntryKeys[] = {
+    {"Object", "Item1"}, {"Object", "Item2"}, {"Object", "Item3"}, {"Object", "Item4"},
+    {"Object", "Item5"}, {"Object", "Item6"}, {"Object", "Item7"}, {"Object", "Item8"}};
+constexpr LanguageKey kPageHeadingKeys[] = {
+    {"Object", "Tooltip1"}, {"Object", "Tooltip2"}, {"Object", "Tooltip3"},
+    {"Object", "Tooltip4"}, {"Object", "Tooltip5"}, {"Object", "Tooltip6"},
+    {"Object", "Tooltip7"}, {"Object", "Tooltip8"}};
+
+// The pages' labels and check boxes.
+constexpr LanguageKey kFlashFileLabel{"Content", "FlashFile"};
+constexpr LanguageKey kFlashEmbedCheck{"Content", "FlashEmbed"};
+constexpr LanguageKey kFlvFileLabel{"Content", "FlvFile"};
+constexpr LanguageKey kMp3FileLabel{"Content", "Mp3File"};
+constexpr LanguageKey kPlayerStyleLabel{"Content", "PlayerStyle"};
+constexpr LanguageKey kScrollingTextLabel{"Content", "Content"};
+constexpr LanguageKey kScrollingFontLabel{"Content", "Font"};
+constexpr LanguageKey kBoldCheck{"Content", "Bold"};
+constexpr LanguageKey kItalicCheck{"Content", "Italic"};
+constexpr LanguageKey kScrollingSizeLabel{"Content", "Size"};
+constexpr LanguageKey kScrollingLeadingLabel{"Content", "Leading"};
+constexpr LanguageKey kTextColorLabel{"Content", "TextColor"};
+constexpr LanguageKey kImageFilesLabel{"Content", "ImageFiles"};
+constexpr LanguageKey kBackgroundMusicLabel{"Content", "BackgroundMusic"};
+constexpr LanguageKey kTransitionsLabel{"Content", "Transitions"};
+constexpr LanguageKey kMusicLoopCheck{"Content", "MusicLoop"};
+constexpr LanguageKey kPhotoLoopCheck{"Content", "PhotoLoop"};
+constexpr LanguageKey kIntervalLabel{"Content", "Interval"};
+constexpr LanguageKey kSecondsLabel{"Content", "Seconds"};
+constexpr LanguageKey kClockStyleLabel{"Content", "ClockStyle"};
+constexpr LanguageKey kMediaFileLabel{"Content", "MediaFile"};
+constexpr LanguageKey kUrlLabel{"Content", "URL"};
+
+// The album's transitions by index; the index, not the name, reaches the player.
+constexpr LanguageKey kTransitionKeys[] = {
+    {"Content", "Trans0"}, {"Content", "Trans1"}, {"Content", "Trans2"}, {"Content", "Trans3"},
+    {"Content", "Trans4"}, {"Content", "Trans5"}, {"Content", "Trans6"}, {"Content", "Trans7"}};
+
+// The file dialogs' filters: description and pattern pairs separated by vertical bars.
+constexpr LanguageKey kFlashFilter{"Content", "FlashFilter"};
+constexpr LanguageKey kFlvFilter{"Content", "FlvFilter"};
+constexpr LanguageKey kMp3Filter{"Content", "Mp3Filter"};
+constexpr LanguageKey kImageFilter{"Content", "ImageFilter"};
+constexpr LanguageKey kMediaFilter{"Content", "MediaFilter"};
+
+// The main window's buttons.
+constexpr LanguageKey kAboutButton{"Common", "About"};
+constexpr LanguageKey kLanguageButton{"Common", "Language"};
+constexpr LanguageKey kOkButton{"Common", "Ok"};
+constexpr LanguageKey kCancelButton{"Common", "Cancel"};
+
+// What a file picker tells the user of a file of another type.
+constexpr LanguageKey kWrongFileTypeText{"Content", "String001"};
 
 // What OK tells the user when it stops.
 constexpr LanguageKey kFileMissingText{"Content", "String002"};
@@ -26,5 +81,6 @@ constexpr LanguageKey kFontNameTooLongText{"Content", "String008"};   // [xxx] t
 
 // What the add-in tells the user.
 constexpr LanguageKey kPresentationUnsavedText{"AddIn", "String001"};
+constexpr LanguageKey kFlashPlayerMissingText{"AddIn", "String002"};  // OK opens the download page
 constexpr LanguageKey kControlFailedText{"AddIn", "String003"};
 constexpr LanguageKey kUnreadableMovieText{"AddIn", "String004"};    // [xxx] the SWF

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialog/preparation/page_values.h"
+#include "dialog/presenter/main_window_texts.h"
+
+// The pages in the page list's order. A page's index is its entry's index in the list,
+// and the index plus one is the InsertKind that its OK writes.
+enum class Page : int {
+  kFlashMovie,
+  kFlvPlayer,
+  kMp3Player,
+  kScrollingText,
+  kAlbums,
+  kClocks,
+  kMediaPlayer,
+  kWebPage,
+};
+
+// The fixed lists' lengths: one player style per MP3 player template, one clock per
+// clock template, and the font sizes and leadings "1" to "30".
+constexpr int kPlayerStyleCount = 5;
+constexpr int kClockCount = 24;
+constexpr int kSizeChoiceCount = 30;
+
+// One picture of the album list: its file's name, its full path (what OK passes on)
+// and its icon's index in the list's small icons.
+struct AlbumEntry {
+  std::string caption;
+  std::string path;
+  int image_index = 0;
+};
+
+struct AlbumList {
+  std::vector<AlbumEntry> entries;
+  // The small icons, one per entry added: each is the icon of files with this
+  // extension (".jpg", ".JPEG"), which the view asks the shell for.
+  std::vector<std::string> icons;
+  int selected = -1;  // the list allows one selected entry; -1 for none
+};
+
+// Everything the main window shows and keeps, in one place: the view draws from it and
+// reports the user's actions to the presenter, which alone changes it.
+struct MainWindowData {
+  Page page = Page::kFlashMovie;  // the page list's selection and the active page
+  bool ok_enabled = true;         // the OK button's design state until it is first set
+  bool activated = false;         // the activation steps have run for this opening
+  bool closing = false;           // the window is to close; the view closes it
+
+  FlashMoviePage flash;
+  FlvPlayerPage flv;
+  Mp3PlayerPage mp3;  // selected_style: the player-style list's selection
+  ScrollingTextPage text;
+  std::vector<std::string> fonts;  // the font list; text.font is its selected entry
+  // The album's settings. Its pictures are not kept here but in album_list, with their
+  // captions and icons; OK reads them from there.
+  AlbumPage album;
+  AlbumList album_list;
+  ClockPage clock;  // selected_clock: the clock list's selection
+  MediaPlayerPage media;
+  WebPagePage web;
+
+  MainWindowTexts texts;
+  WindowFont font;
+};

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/insert_request.h"
+#include "common/language_reader.h"
+#include "dialog/preparation/preparation.h"
+#include "dialog/presenter/file_pickers.h"
+#include "dialog/presenter/flash_download.h"
+#include "dialog/presenter/main_window_data.h"
+
+class CodePageConverter;
+class FileSystem;
+class FontFamilies;
+class Locale;
+class Prompt;
+class Registry;
+class Shell;
+class TemplateStore;
+
+// What the main window needs from the machine.
+struct MainWindowPorts {
+  FileSystem& files;     // language files, the Flash check, and OK's copies
+  Registry& registry;    // the chosen language
+  Locale& locale;        // the default language
+  Prompt& prompt;        // messages, the Flash question, the error box
+  Shell& shell;          // the Flash Player page
+  FontFamilies& fonts;   // the scrolling text's font list
+  TemplateStore& templates;
+  CodePageConverter& converter;
+};
+
+struct MainWindowSettings {
+  std::string presentation_folder;  // ends with a separator
+  unsigned code_page = 1252;        // of the paths and font names
+  FolderRule folder_rule = kSystemFolderRule;
+  std::string flash_download_address = kFlashDownloadAddress;
+};
+
+// The text boxes, check boxes and lists of the pages, as the view reports them.
+enum class TextBox { kFlashFile, kFlvFile, kMp3File, kScrollingText, kAlbumMusic, kMediaFile, kUrl };
+enum class CheckBox { kFlashEmbed, kBold, kItalic, kMusicLoop, kPhotoLoop };
+enum class ChoiceList { kPlayerStyle, kFont, kFontSize, kLeading, kTransition, kClock };
+// The keys a list box moves its selection by.
+enum class ListKey { kUp, kDown, kHome, kEnd };
+enum class DialogKey { kEnter, kEscape };
+
+// The main window apart from any window system. The view calls the handlers below for
+// what the user did, reads data() to show the window, and closes the window once
+// data().closing is set. The presenter reaches the machine only through its ports, and
+// writes the insert request, which the caller of the dialog owns.
+//
+// An error that escapes a handler (a port's exception) is shown in the error box and
+// the window stays open; one during Open closes the window with nothing confirmed.
+// Once the window is closing, the handlers do nothing.
+class MainWindowPresenter {
+ public:
+  MainWindowPresenter(const MainWindowPorts& ports, MainWindowSettings settings,
+                      TInsertRequest& request);
+
+  // ---- the window's life
+  // Creation and showing, once per opening: the chosen language is opened, page 0
+  // chosen, every page reset and then the request reset, so that it inserts nothing
+  // until OK succeeds.
+  void Open();
+  // The first activation of this opening: the language is applied, the OK button set
+  // and the Flash Player looked for. Without one, the user is asked whether to open
+  // the Flash Player page, and the window closes either way. Later activations (after
+  // the About or Language dialog) change nothing, so the user's choices stay.
+  void Activate();
+  // The Language dialog's confirmation: the new language is read and applied.
+  void ChangeLanguage(LanguageReader language);
+
+  // ---- what the user did
+  void PageChosen(int index);             // the page list's selection changed
+  void PageListKeyPressed(ListKey key);   // for a view whose list does not move its own selection
+  void TextChanged(TextBox box, const std::string& text);
+  void CheckChanged(CheckBox box, bool checked);
+  void EntryChosen(ChoiceList list, int index);  // -1: the list lost its selection
+  void ColorChosen(uint32_t color);       // a Windows colour value, 0x00BBGGRR
+  void IntervalStepped(int delta);        // the up-down's arrows
+  void IntervalTyped(const std::string& text);
+  // A single-file dialog was confirmed with `path` (not for kAlbumPictures).
+  void FilePicked(FilePicker picker, const std::string& path);
+  // The picture dialog closed; `paths` is empty when it was cancelled.
+  void PicturesPicked(const std::vector<std::string>& paths);
+  void AlbumPictureSelected(int index);   // -1 for none
+  void DeletePictureClicked();
+  void MovePictureUpClicked();
+  void MovePictureDownClicked();
+  void OkClicked();
+  void CancelClicked();
+  void CloseBoxClicked();
+  // Enter is OK when OK is enabled, except in the scrolling text's box, where it
+  // starts a new line; Escape is Cancel. False when the key is the control's.
+  bool KeyPressed(DialogKey key, bool in_multi_line_text);
+
+  // ---- what the view shows
+  const MainWindowData& data() const { return data_; }
+  // The filter of a file dialog, as the language gives it; empty before Open.
+  std::string PickerFilter(FilePicker picker) const;
+  // The language in use, for the Language and About dialogs; nullptr before Open.
+  const LanguageReader* language() const { return language_ ? &*language_ : nullptr; }
+
+ private:
+  template <typename Handler>
+  void Handle(Handler handler);
+  void ResetPages();
+  void ApplyLanguage();
+  void UpdateOkButton();
+  void CheckFlashPlayer();
+  void ShowLanguageText(const LanguageKey& key);
+
+  MainWindowPorts ports_;
+  MainWindowSettings settings_;
+  TInsertRequest& request_;
+  std::optional<LanguageReader> language_;
+  MainWindowData data_;
+};
