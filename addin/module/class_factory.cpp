@@ -4,7 +4,8 @@
 
 #include "addin/module/module_lock.h"
 #include "addin/module/this_build.h"
-#include "addin/module/vantorelle_object.h"
+#include "addin/module/addin_ports.h"
+#include "addin/module/vantorelle_impl.h"
 #include "addin/win32/com/com_ptr.h"
 #include "addin/win32/com/result_macros.h"
 
@@ -30,7 +31,7 @@ class ClassFactory final : public IClassFactory {
   }
 
   STDMETHODIMP CreateInstance(IUnknown* outer, REFIID riid, void** out) override {
-    return VantorelleObject::Create(outer, riid, out);
+    return TVantorelleImpl::Create(kThisBuild, SystemAddinPorts(), outer, riid, out);
   }
   STDMETHODIMP LockServer(BOOL lock) override {
     if (lock) {
