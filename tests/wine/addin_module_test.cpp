@@ -157,6 +157,11 @@ std::wstring ShortPathOf(const std::wstring& path) {
   return std::wstring(short_path, length);
 }
 
+// Wine's per-user type-library registration registers for the machine instead.
+bool UnderWine() {
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
 bool TypeLibraryRegistered(const Build& build) {
   GUID library;
   CLSIDFromString(build.library_id.c_str(), &library);
@@ -287,6 +292,9 @@ TEST_F(AddinModule, ThePerUserFormRegistersIntoTheUsersClassesAndRemovesAllAgain
   EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, L"Software\\Classes\\CLSID\\" + build.class_id));
   EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, L"Software\\Classes\\" + build.ProgId()));
   EXPECT_TRUE(TypeLibraryRegistered(build));
+  if (!UnderWine()) {
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, user_classes + L"TypeLib\\" + build.library_id));
+  }
 
   ASSERT_EQ(RunRegsvr32(L"/u /n /i:user " + Quoted(module)), 0u);
   EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, build.AddinKey()));
