@@ -347,6 +347,105 @@ TEST_F(AddinModule, CoCreateInstanceByProgIdMakesTheObject) {
   }
 }
 
+std::wstring Documentation(ITypeLib* library, INT index) {
+  BSTR name = nullptr;
+  BSTR doc = nullptr;
+  library->GetDocumentation(index, &name, &doc, nullptr, nullptr);
+  std::wstring text = std::wstring(name ? name : L"") + L"|" + (doc ? doc : L"");
+  SysFreeString(name);
+  SysFreeString(doc);
+  return text;
+}
+
+std::wstring RegistryForm(const GUID& id) {
+  wchar_t text[40];
+  StringFromGUID2(id, text, 40);
+  return text;
+}
+
+// Each module's type library: the library, IVantorelle and the coclass, and nothing else.
+TEST_F(AddinModule, EachTypeLibraryHoldsTheLibraryItsInterfaceAndItsClassAlone) {
+  for (const Build& build : Builds()) {
+    SCOPED_TRACE(std::string(build.name.begin(), build.name.end()));
+    ITypeLib* library = nullptr;
+    ASSERT_EQ(LoadTypeLibEx(Install(build).c_str(), REGKIND_NONE, &library), S_OK);
+    TLIBATTR* attributes = nullptr;
+    ASSERT_EQ(library->GetLibAttr(&attributes), S_OK);
+    EXPECT_EQ(RegistryForm(attributes->guid), build.library_id);
+    EXPECT_EQ(attributes->wMajorVerNum, 1);
+    EXPECT_EQ(attributes->wMinorVerNum, 0);
+    EXPECT_EQ(attributes->lcid, 1033u);
+    library->ReleaseTLibAttr(attributes);
+    EXPECT_EQ(Documentation(library, -1), build.name + L"|" + build.name + L" Library");
+    ASSERT_EQ(library->GetTypeInfoCount(), 2u);
+    EXPECT_EQ(Documentation(library, 0), L"IVantorelle|Dispatch interface for Vantorelle Object");
+    EXPECT_EQ(Documentation(library, 1), L"Vantorelle|Vantorelle Object");
+
+    ITypeInfo* interface_info = nullptr;
+    ASSERT_EQ(library->GetTypeInfo(0, &interface_info), S_OK);
+    TYPEATTR* type = nullptr;
+    ASSERT_EQ(interface_info->GetTypeAttr(&type), S_OK);
+    EXPECT_EQ(RegistryForm(type->guid), build.interface_id);
+    EXPECT_EQ(type->typekind, TKIND_DISPATCH);
+    EXPECT_TRUE(type->wTypeFlags & TYPEFLAG_FDUAL);
+    EXPECT_EQ(type->wMajorVerNum, 1);
+    EXPECT_EQ(type->cFuncs, 7) << "IUnknown's and IDispatch's, none of its own";
+    interface_info->ReleaseTypeAttr(type);
+    // The table half of the dual interface: OLE automation, derived from IDispatch.
+    HREFTYPE table_half = 0;
+    ITypeInfo* table_info = nullptr;
+    ASSERT_EQ(interface_info->GetRefTypeOfImplType(-1, &table_half), S_OK);
+    ASSERT_EQ(interface_info->GetRefTypeInfo(table_half, &table_info), S_OK);
+    ASSERT_EQ(table_info->GetTypeAttr(&type), S_OK);
+    EXPECT_EQ(type->typekind, TKIND_INTERFACE);
+    EXPECT_TRUE(type->wTypeFlags & TYPEFLAG_FOLEAUTOMATION);
+    EXPECT_EQ(type->cFuncs, 0);
+    table_info->ReleaseTypeAttr(type);
+    HREFTYPE base = 0;
+    ITypeInfo* base_info = nullptr;
+    ASSERT_EQ(table_info->GetRefTypeOfImplType(0, &base), S_OK);
+    ASSERT_EQ(table_info->GetRefTypeInfo(base, &base_info), S_OK);
+    ASSERT_EQ(base_info->GetTypeAttr(&type), S_OK);
+    EXPECT_TRUE(IsEqualIID(type->guid, IID_IDispatch));
+    base_info->ReleaseTypeAttr(type);
+    base_info->Release();
+    table_info->Release();
+    interface_info->Release();
+
+    ITypeInfo* class_info = nullptr;
+    ASSERT_EQ(library->GetTypeInfo(1, &class_info), S_OK);
+    ASSERT_EQ(class_info->GetTypeAttr(&type), S_OK);
+    EXPECT_EQ(RegistryForm(type->guid), build.class_id);
+    EXPECT_EQ(type->typekind, TKIND_COCLASS);
+    EXPECT_TRUE(type->wTypeFlags & TYPEFLAG_FCANCREATE);
+    EXPECT_EQ(type->cImplTypes, 1);
+    class_info->ReleaseTypeAttr(type);
+    INT flags = 0;
+    EXPECT_EQ(class_info->GetImplTypeFlags(0, &flags), S_OK);
+    EXPECT_TRUE(flags & IMPLTYPEFLAG_FDEFAULT);
+    class_info->Release();
+    library->Release();
+  }
+}
+
+// The placeholder picture, as the buttons load it.
+TEST_F(AddinModule, EachModuleCarriesA16By16PictureOf24Bits) {
+  for (const Build& build : Builds()) {
+    SCOPED_TRACE(std::string(build.name.begin(), build.name.end()));
+    HMODULE module = LoadLibraryExW(Install(build).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    HRSRC resource = FindResourceW(module, L"IDB_BTNPIC", MAKEINTRESOURCEW(2));  // RT_BITMAP
+    ASSERT_NE(resource, nullptr);
+    const auto* header =
+        static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, resource)));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->biWidth, 16);
+    EXPECT_EQ(header->biHeight, 16);
+    EXPECT_EQ(header->biBitCount, 24);
+    FreeLibrary(module);
+  }
+}
+
 // The module's entry points, called directly.
 class LoadedModule : public AddinModule {
  protected:
