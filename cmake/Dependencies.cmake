@@ -1,4 +1,9 @@
-# zlib: Debian's for the native build, libz-mingw-w64-dev when cross-compiling.
+# zlib: Debian's for the native build, libz-mingw-w64-dev when cross-compiling. Windows
+# modules link it statically: PowerPoint loads the add-in from its own folder, where
+# no zlib1.dll would be found.
+if(WIN32)
+  set(ZLIB_USE_STATIC_LIBS ON)
+endif()
 find_package(ZLIB REQUIRED)
 
 # CLI11 and nlohmann-json are header-only. The cross build must not see the whole of

@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(core_folders common dialog addin memory_office)
 # Folders inside the core's that hold the Windows view and adapters, or no C++ at all.
-set(outside_core dialog/win32 dialog/templates addin/win32)
+set(outside_core dialog/win32 dialog/templates addin/win32 addin/module)
 
 set(standard_headers
   algorithm any array atomic bitset cassert cctype cerrno cfloat charconv chrono cinttypes

@@ -32,6 +32,8 @@ class CommandBarControl {
   virtual HResult GetControl(std::unique_ptr<CommandBarControl>* control) = 0;
   // CommandBarPopup.Controls: the items of a menu.
   virtual HResult GetControls(std::unique_ptr<CommandBarControls>* controls) = 0;
+  // Whether the control is a menu (CommandBarPopup), whose items GetControls reaches.
+  virtual bool IsPopup() = 0;
 };
 
 constexpr int32_t kButtonControlType = 1;       // msoControlButton
@@ -40,6 +42,7 @@ constexpr int32_t kIconAndCaptionStyle = 3;     // msoButtonIconAndCaption
 class CommandBarControls {
  public:
   virtual ~CommandBarControls() = default;
+  virtual HResult Count(int32_t* count) = 0;
   // The control at a 1-based position.
   virtual HResult Item(int32_t position, std::unique_ptr<CommandBarControl>* control) = 0;
   // A new control of `type` at the end, with Id, Parameter and Before left out.

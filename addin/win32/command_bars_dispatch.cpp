@@ -13,6 +13,10 @@
 const IID kDiidCommandBarButtonEvents = {0x000C0351, 0x0000, 0x0000,
                                          {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
+// CommandBarPopup, {000C030A-0000-0000-C000-000000000046}
+const IID kIidCommandBarPopup = {0x000C030A, 0x0000, 0x0000,
+                                 {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
 namespace {
 
 using office::HResult;
@@ -37,6 +41,11 @@ class ControlAdapter : public office::CommandBarControl, public DispatchAdapter 
     return Wrap<ControlAdapter>(hr, value, checker(), control);
   }
   HResult GetControls(std::unique_ptr<office::CommandBarControls>* controls) override;
+  bool IsPopup() override {
+    ComPtr<IUnknown> popup;
+    return SUCCEEDED(object()->QueryInterface(kIidCommandBarPopup,
+                                              reinterpret_cast<void**>(popup.put())));
+  }
 
  private:
   HResult Put(const char* name, const Variant& value) { return DispatchPut(object(), name, value); }
@@ -46,6 +55,11 @@ class ControlsAdapter : public office::CommandBarControls, public DispatchAdapte
  public:
   using DispatchAdapter::DispatchAdapter;
 
+  HResult Count(int32_t* count) override {
+    Variant value;
+    RETURN_IF_FAILED(DispatchGet(object(), "Count", &value));
+    return value.ToInt32(count) ? S_OK : DISP_E_TYPEMISMATCH;
+  }
   HResult Item(int32_t position, std::unique_ptr<office::CommandBarControl>* control) override {
     Variant value;
     HRESULT hr = VANTORELLE_GUARDED(
@@ -61,7 +75,7 @@ class ControlsAdapter : public office::CommandBarControls, public DispatchAdapte
         "this->Add(Type, Id, Parameter, Before, Temporary, (Office_tlb::CommandBarControl**)&ppcbc)",
         DispatchCall(object(), "Add",
                      {Variant(type), Variant::Missing(), Variant::Missing(), Variant::Missing(),
-                      Variant(temporary)},
+                      Variant::Short(temporary ? -1 : 0)},
                      &value));
     return Wrap<ControlAdapter>(hr, value, checker(), control);
   }
@@ -138,6 +152,12 @@ HResult DispatchCommandBars(IDispatch* application, GuardedCallChecker& checker,
   Variant value;
   HRESULT hr = DispatchGet(application, "CommandBars", &value);
   return Wrap<BarsAdapter>(hr, value, checker, bars);
+}
+
+HRESULT SetButtonPicture(office::CommandBarControl& button, IDispatch* picture) {
+  auto* adapter = dynamic_cast<ControlAdapter*>(&button);
+  if (!adapter) return E_INVALIDARG;
+  return DispatchPut(adapter->object(), "Picture", Variant(picture));
 }
 
 HRESULT AdviseButtonEvents(office::CommandBarControl& button, IUnknown* sink, DWORD* cookie) {

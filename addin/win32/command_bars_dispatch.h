@@ -17,6 +17,10 @@ office::HResult DispatchCommandBars(IDispatch* application, GuardedCallChecker& 
 // The dispinterface through which a command-bar button reports Click.
 extern const IID kDiidCommandBarButtonEvents;
 
+// Sets `button`'s face (_CommandBarButton.Picture, from PowerPoint 2002 on) to
+// `picture`, an IPictureDisp.
+HRESULT SetButtonPicture(office::CommandBarControl& button, IDispatch* picture);
+
 // Connects `sink` to the Click events of `button` (a control these adapters made) and
 // returns the connection's cookie; Unadvise ends it.
 HRESULT AdviseButtonEvents(office::CommandBarControl& button, IUnknown* sink, DWORD* cookie);

@@ -10,9 +10,14 @@
 #include "common/ports/error_text.h"
 #include "fakes/fake_debugger.h"
 #include "fakes/fake_prompt.h"
+#include "support/fake_button_events.h"
 #include "support/fake_dispatch.h"
 
 namespace {
+
+// CommandBarPopup: the interface a menu answers and a button does not.
+const IID kIidCommandBarPopup = {0x000C030A, 0x0000, 0x0000,
+                                 {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 using namespace office;
 
@@ -28,50 +33,6 @@ FakeDispatch::Member Returning(Variant value) {
     return S_OK;
   };
 }
-
-// The Click connection of a button: remembers the sink it was given.
-class FakeButtonEvents : public IConnectionPointContainer, public IConnectionPoint {
- public:
-  IUnknown* sink = nullptr;
-  ULONG refs = 1;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IConnectionPointContainer || iid == IID_IUnknown)
-      *out = static_cast<IConnectionPointContainer*>(this);
-    else if (iid == IID_IConnectionPoint)
-      *out = static_cast<IConnectionPoint*>(this);
-    else
-      return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs; }
-  ULONG STDMETHODCALLTYPE Release() override { return --refs; }
-  HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints**) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID iid, IConnectionPoint** point) override {
-    if (iid != kDiidCommandBarButtonEvents) return E_INVALIDARG;
-    *point = this;
-    AddRef();
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetConnectionInterface(IID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetConnectionPointContainer(IConnectionPointContainer**) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Advise(IUnknown* new_sink, DWORD* cookie) override {
-    sink = new_sink;
-    *cookie = 7;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Unadvise(DWORD cookie) override {
-    if (cookie != 7) return E_INVALIDARG;
-    sink = nullptr;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections**) override { return E_NOTIMPL; }
-};
 
 // Office's command bars: "Standard" and the menu bar, whose fourth menu takes new items.
 class CommandBarsDispatchTest : public testing::Test {
@@ -102,6 +63,7 @@ class CommandBarsDispatchTest : public testing::Test {
     });
     ComPtr<IDispatch> owned_items = Own(items);
     FakeDispatch* popup = new FakeDispatch;
+    popup->AcceptInterface(kIidCommandBarPopup);
     popup->OnGet("Control", Returning(Variant(popup)))
         .OnGet("Controls", [this, owned_items](const std::vector<Variant>&, Variant* result) {
           *result = Variant(owned_items.get());
@@ -110,6 +72,7 @@ class CommandBarsDispatchTest : public testing::Test {
     ComPtr<IDispatch> owned_popup = Own(popup);
 
     FakeDispatch* menus = new FakeDispatch;
+    menus->OnGet("Count", Returning(Variant(int32_t{4})));
     menus->OnGet("Item", [this, owned_popup](const std::vector<Variant>& args, Variant* result) {
       int32_t position = 0;
       if (args.size() != 1 || !args[0].ToInt32(&position) || position != 4) return E_INVALIDARG;
@@ -204,8 +167,8 @@ TEST_F(CommandBarsDispatchTest, FindsTheStandardBarAndAddsATemporaryButtonAtItsE
     EXPECT_EQ(add_args_[i].type(), VT_ERROR) << i;
     EXPECT_EQ(add_args_[i].get().scode, DISP_E_PARAMNOTFOUND) << i << " is left out";
   }
-  bool temporary = false;
-  EXPECT_TRUE(add_args_[4].ToBool(&temporary) && temporary);
+  EXPECT_EQ(add_args_[4].type(), VT_I2) << "Temporary is a 2-byte integer";
+  EXPECT_EQ(add_args_[4].get().iVal, -1);
 
   EXPECT_EQ(button->SetCaption("Vantorelle"), kOk);
   EXPECT_EQ(button->SetTooltipText("Insert Flash, Player or Explorer"), kOk);
@@ -223,12 +186,17 @@ TEST_F(CommandBarsDispatchTest, ReachesTheItemsOfTheFourthMenu) {
   std::unique_ptr<CommandBarControl> menu, popup;
   ASSERT_EQ(Bars()->ActiveMenuBar(&menu_bar), kOk);
   ASSERT_EQ(menu_bar->GetControls(&menus), kOk);
+  int32_t count = 0;
+  EXPECT_EQ(menus->Count(&count), kOk);
+  EXPECT_EQ(count, 4);
   ASSERT_EQ(menus->Item(4, &menu), kOk);
   ASSERT_EQ(menu->GetControl(&popup), kOk);
+  EXPECT_TRUE(popup->IsPopup());
   ASSERT_EQ(popup->GetControls(&items), kOk);
   std::unique_ptr<CommandBarControl> item;
   EXPECT_EQ(items->Add(kButtonControlType, true, &item), kOk);
-  EXPECT_NE(item, nullptr);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->IsPopup()) << "a button is no menu";
 }
 
 TEST_F(CommandBarsDispatchTest, TheGuardedCallsReportTheirOwnCallText) {

@@ -52,6 +52,13 @@ Variant& Variant::operator=(Variant&& other) noexcept {
   return *this;
 }
 
+Variant Variant::Short(int16_t value) {
+  Variant result;
+  result.v_.vt = VT_I2;
+  result.v_.iVal = value;
+  return result;
+}
+
 Variant Variant::Missing() {
   Variant missing;
   missing.v_.vt = VT_ERROR;

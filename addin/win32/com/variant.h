@@ -26,6 +26,8 @@ class Variant {
 
   // An optional parameter left out, as automation callers mark it.
   static Variant Missing();
+  // A 2-byte integer (VT_I2), for parameters that Office declares as such.
+  static Variant Short(int16_t value);
 
   const VARIANT& get() const { return v_; }
   VARIANT* put() {

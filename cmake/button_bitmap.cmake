@@ -1,0 +1,77 @@
+# Writes the add-in's placeholder button picture, until the artwork lands: a 16 x 16,
+# 24-bit Windows bitmap, a dark blue "play" triangle on light grey. The grey is the
+# one that loading with LR_LOADMAP3DCOLORS maps to the system's button face.
+#
+#   cmake -DOUTPUT=<file.bmp> -P button_bitmap.cmake
+
+set(_bytes "")
+macro(_put_byte value)
+  math(EXPR _value "${value}" OUTPUT_FORMAT DECIMAL)
+  # printf takes each byte as a three-digit octal escape.
+  math(EXPR _d2 "${_value} / 64")
+  math(EXPR _d1 "(${_value} / 8) % 8")
+  math(EXPR _d0 "${_value} % 8")
+  string(APPEND _bytes "\\${_d2}${_d1}${_d0}")
+endmacro()
+macro(_put_le value size)
+  set(_rest ${value})
+  foreach(_i RANGE 1 ${size})
+    math(EXPR _low "${_rest} % 256")
+    _put_byte(${_low})
+    math(EXPR _rest "${_rest} / 256")
+  endforeach()
+endmacro()
+
+set(_side 16)
+math(EXPR _pixels_size "${_side} * ${_side} * 3")
+math(EXPR _file_size "54 + ${_pixels_size}")
+
+# File header, then the BITMAPINFOHEADER.
+_put_byte(66)
+_put_byte(77)
+_put_le(${_file_size} 4)
+_put_le(0 4)
+_put_le(54 4)
+_put_le(40 4)
+_put_le(${_side} 4)
+_put_le(${_side} 4)
+_put_le(1 2)
+_put_le(24 2)
+_put_le(0 4)
+_put_le(${_pixels_size} 4)
+_put_le(2835 4)
+_put_le(2835 4)
+_put_le(0 4)
+_put_le(0 4)
+
+# Rows bottom up, each pixel blue, green, red; 48 bytes a row need no padding.
+foreach(_row RANGE 15 0 -1)
+  foreach(_column RANGE 0 15)
+    # The triangle spans rows 3..12 and narrows from column 4 to a point at column 11.
+    set(_inside FALSE)
+    if(_row GREATER_EQUAL 3 AND _row LESS_EQUAL 12 AND _column GREATER_EQUAL 4)
+      math(EXPR _from_middle "${_row} - 7")
+      if(_from_middle LESS 0)
+        math(EXPR _from_middle "6 - ${_row}")
+      endif()
+      math(EXPR _reach "11 - ${_from_middle}")
+      if(_column LESS_EQUAL _reach)
+        set(_inside TRUE)
+      endif()
+    endif()
+    if(_inside)
+      _put_byte(160)
+      _put_byte(64)
+      _put_byte(16)
+    else()
+      _put_byte(192)
+      _put_byte(192)
+      _put_byte(192)
+    endif()
+  endforeach()
+endforeach()
+
+execute_process(COMMAND printf "${_bytes}" OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE _result)
+if(NOT _result EQUAL 0)
+  message(FATAL_ERROR "Could not write ${OUTPUT}")
+endif()
