@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,9 +107,19 @@ class MainWindowTest : public ::testing::Test {
   TInsertRequest request_;
   MainWindowSettings settings_{kPresentation, 1252, FolderRule::kTextIgnoringCase,
                                "https://example.org/flash"};
-  MainWindowPresenter presenter_{
-      MainWindowPorts{files_, registry_, locale_, prompt_, shell_, fonts_, templates_, converter_},
-      settings_, request_};
+  MainWindowPresenter presenter_{Ports(), settings_, request_};
+
+  MainWindowPorts Ports() {
+    return MainWindowPorts{files_, registry_, locale_, prompt_,
+                           shell_, fonts_,     templates_, converter_};
+  }
+  // A window of its own on `request`, opened and activated, for one case of a table.
+  std::unique_ptr<MainWindowPresenter> FreshWindow(TInsertRequest& request) {
+    auto window = std::make_unique<MainWindowPresenter>(Ports(), settings_, request);
+    window->Open();
+    window->Activate();
+    return window;
+  }
 };
 
 // ---------------------------------------------------------------- opening
@@ -203,11 +214,8 @@ TEST_F(MainWindowTest, ALanguageWithoutPageEntriesKeepsEightEmptyEntriesAndTheSe
 TEST_F(MainWindowTest, ALanguageChangeShowsTheFirstTransitionAgain) {
   for (int chosen : {0, 3, 7}) {
     SCOPED_TRACE(chosen);
-    MainWindowPresenter presenter(
-        MainWindowPorts{files_, registry_, locale_, prompt_, shell_, fonts_, templates_, converter_},
-        settings_, request_);
-    presenter.Open();
-    presenter.Activate();
+    const auto window = FreshWindow(request_);
+    MainWindowPresenter& presenter = *window;
     presenter.EntryChosen(ChoiceList::kTransition, chosen);
     EXPECT_EQ(presenter.data().album.transition, chosen);
     presenter.ChangeLanguage(LanguageReader(files_, InFolder(kLanguages, "Other.ini")));
@@ -351,11 +359,8 @@ TEST_F(MainWindowTest, RequiredTextsCountOnceBlanksAreTrimmed) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.text);
-    MainWindowPresenter presenter(
-        MainWindowPorts{files_, registry_, locale_, prompt_, shell_, fonts_, templates_, converter_},
-        settings_, request_);
-    presenter.Open();
-    presenter.Activate();
+    const auto window = FreshWindow(request_);
+    MainWindowPresenter& presenter = *window;
     presenter.PageChosen(static_cast<int>(test.page));
     presenter.TextChanged(test.box, test.text);
     EXPECT_EQ(presenter.data().ok_enabled, test.ok_enabled);
@@ -531,11 +536,8 @@ TEST_F(MainWindowTest, FieldsOfOtherKindsKeepTheResetValuesAfterOk) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.kind);
     TInsertRequest request;
-    MainWindowPresenter presenter(
-        MainWindowPorts{files_, registry_, locale_, prompt_, shell_, fonts_, templates_, converter_},
-        settings_, request);
-    presenter.Open();
-    presenter.Activate();
+    const auto window = FreshWindow(request);
+    MainWindowPresenter& presenter = *window;
     ChangeEverySetting(presenter);
     presenter.TextChanged(TextBox::kFlashFile, movie);
     presenter.TextChanged(TextBox::kFlvFile, clip);
@@ -663,11 +665,8 @@ TEST_F(MainWindowTest, EnterPressesAnEnabledOkOutsideTheTextAndEscapeCancels) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
     TInsertRequest request;
-    MainWindowPresenter presenter(
-        MainWindowPorts{files_, registry_, locale_, prompt_, shell_, fonts_, templates_, converter_},
-        settings_, request);
-    presenter.Open();
-    presenter.Activate();
+    const auto window = FreshWindow(request);
+    MainWindowPresenter& presenter = *window;
     presenter.PageChosen(static_cast<int>(test.page));
     EXPECT_EQ(presenter.KeyPressed(test.key, test.in_text), test.handled);
     EXPECT_EQ(presenter.data().closing, test.closing);
