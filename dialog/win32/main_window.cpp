@@ -271,7 +271,9 @@ void MainWindow::OnNotify(const NMHDR& header) {
 void MainWindow::OnPicker(FilePicker picker) {
   const std::wstring filter = WideFromBytes(presenter_.PickerFilter(picker), LanguageCodePageNow());
   const std::wstring path = file_dialogs_.PickFile(window_.get(), filter);
-  if (!path.empty()) presenter_.FilePicked(picker, BytesFromWide(path, GetACP()));
+  if (path.empty()) return;
+  presenter_.FilePicked(picker, BytesFromWide(path, GetACP()));
+  if (!presenter_.data().closing) ShowPicked();
 }
 
 void MainWindow::OnAddPictures() {

@@ -70,6 +70,7 @@ class MainWindow {
   void ShowValues();
   void ShowState();
   void ShowAlbumList();
+  void ShowPicked();
   void SetText(HWND control, const std::string& text, unsigned code_page);
   void SetLabel(HWND label, const std::string& text);
   std::string TextOf(HWND control) const;

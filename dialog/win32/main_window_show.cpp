@@ -177,7 +177,7 @@ void MainWindow::ShowValues() {
 }
 
 // The state that follows each action: the window's end, the page, the OK button, the
-// boxes a picker fills, the album list.
+// album list. Text boxes are the user's: only a picker writes into them (ShowPicked).
 void MainWindow::ShowState() {
   const MainWindowData& data = presenter_.data();
   if (data.closing) {
@@ -197,13 +197,20 @@ void MainWindow::ShowState() {
   for (int index = 0; index < kPageCount; ++index)
     ShowWindow(pages_[index], index == page ? SW_SHOWNA : SW_HIDE);
   EnableWindow(ok_, data.ok_enabled);
+  if (!SameEntries(shown_album_, data.album_list)) ShowAlbumList();
+}
+
+// The box that a confirmed picker filled. An edit reports its change while the change is
+// still under way, so boxes are never rewritten from the data on every action.
+void MainWindow::ShowPicked() {
+  const MainWindowData& data = presenter_.data();
   const std::pair<HWND, const std::string*> picked[] = {
       {flash_file_, &data.flash.file}, {flv_file_, &data.flv.file},
       {mp3_file_, &data.mp3.file},     {album_music_, &data.album.music},
       {media_file_, &data.media.file}};
+  UpdatingControls updating(updating_);
   for (const auto& [box, text] : picked)
     if (TextOf(box) != *text) SetText(box, *text, GetACP());
-  if (!SameEntries(shown_album_, data.album_list)) ShowAlbumList();
 }
 
 void MainWindow::ShowAlbumList() {

@@ -29,11 +29,14 @@ struct ShowFormCall {
   std::string folder;
   TInsertRequest request;
   int result = -1;
+  bool quit_after = false;  // a quit message waited in the queue when ShowForm returned
 };
 
 DWORD WINAPI CallShowForm(void* argument) {
   auto* call = static_cast<ShowFormCall*>(argument);
   call->result = call->show_form(call->folder.c_str(), &call->request);
+  MSG message;
+  call->quit_after = PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
   return 0;
 }
 
@@ -119,9 +122,20 @@ void Type(HWND main_window, int id, const wchar_t* text) {
   HWND edit = Control(main_window, id);
   SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
   Notify(edit, EN_CHANGE);
+  wchar_t shown[1024] = L"";
+  GetWindowTextW(edit, shown, 1024);
+  Check(std::wstring(shown) == text, "the box keeps the typed text");
 }
 
-void Press(HWND main_window, int id) { SendMessageW(Control(main_window, id), BM_CLICK, 0, 0); }
+// A press that does not come back in time shows what the dialog shows instead.
+void Press(HWND main_window, int id) {
+  DWORD_PTR ignored = 0;
+  if (SendMessageTimeoutW(Control(main_window, id), BM_CLICK, 0, 0, SMTO_NORMAL, kPatience / 2,
+                          &ignored))
+    return;
+  Check(false, "the button press returns");
+  PrintTopLevelWindows();
+}
 
 void PressKey(HWND main_window, int id, WPARAM key) {
   HWND control = Control(main_window, id);
@@ -131,18 +145,73 @@ void PressKey(HWND main_window, int id, WPARAM key) {
 
 bool IsEnabled(HWND main_window, int id) { return IsWindowEnabled(Control(main_window, id)); }
 
-// A message box that the dialog shows over its window, closed with its OK button.
-bool CloseMessageBox(HWND main_window) {
+// A message box that the dialog shows over its window, closed with one of its buttons.
+bool CloseMessageBox(HWND main_window, int button = IDOK) {
   for (DWORD waited = 0; waited < kPatience; waited += 50) {
     HWND box = FindWindowW(L"#32770", nullptr);
     if (box && GetWindow(box, GW_OWNER) == main_window) {
-      PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
       return true;
     }
     Sleep(50);
   }
   return false;
 }
+
+void ChooseEntry(HWND main_window, int id, const wchar_t* text) {
+  HWND combo = Control(main_window, id);
+  const LRESULT index =
+      SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
+  Check(index != CB_ERR, "the list offers the entry");
+  SendMessageW(combo, CB_SETCURSEL, index, 0);
+  Notify(combo, CBN_SELCHANGE);
+}
+
+void Tick(HWND main_window, int id) { Press(main_window, id); }
+
+// The source files of a scenario lie in a folder below the presentation's, so OK copies
+// them up into it.
+std::string SourceFile(const std::string& folder, const char* name, const std::string& bytes) {
+  const std::string source_folder = folder + "source\\";
+  CreateDirectoryA(source_folder.c_str(), nullptr);
+  const std::string path = source_folder + name;
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  return path;
+}
+
+std::wstring Wide(const std::string& text) {
+  std::wstring wide(MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+  wide.pop_back();
+  return wide;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string bytes;
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  char buffer[4096];
+  DWORD got = 0;
+  while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got) bytes.append(buffer, got);
+  CloseHandle(file);
+  return bytes;
+}
+
+// The planted Flash control, which the dialog's Flash check looks for, and a name in
+// the same folder that the check does not take for a control.
+std::string FlashFolder() {
+  char windows[MAX_PATH] = "";
+  GetWindowsDirectoryA(windows, MAX_PATH);
+  return std::string(windows) + "\\System32\\Macromed\\Flash\\";
+}
+std::string FlashControlPath() { return FlashFolder() + "Flash10a.ocx"; }
+std::string HiddenFlashControlPath() { return FlashFolder() + "away.ocx"; }
+
+std::string g_folder;  // the presentation's folder of this run
 
 // ---- the scenarios
 
@@ -152,11 +221,17 @@ struct Expected {
   std::string media_path;   // as the request holds it; "%" stands for the folder
   std::string player_path;
   std::vector<std::string> files;  // in the folder
+  bool reset_numbers = true;       // the scrolling text's and album's numbers as reset
+  bool quit_reposted = false;
 };
 
 struct Scenario {
   std::function<void(HWND)> drive;
   Expected expected;
+  std::function<void(const TInsertRequest&)> more_checks = nullptr;
+  std::function<void()> before = nullptr;  // before ShowForm is called
+  std::function<void()> after = nullptr;   // once it has returned
+  bool asks_on_activation = false;         // a question comes before the window can be used
 };
 
 std::string WithFolder(const std::string& text, const std::string& folder) {
@@ -208,14 +283,79 @@ const std::map<std::string, Scenario>& Scenarios() {
           Press(w, control_id::kCancel);
         },
         {None, 1, "", "", {}}}},
+      {"flash-movie",
+       {[](HWND w) {
+          const std::string movie = SourceFile(g_folder, "Movie.swf",
+              ReadFile(VANTORELLE_TEST_DATA "\\swf\\swfobject__swfobject_test.swf"));
+          Type(w, control_id::kFlashFile, Wide(movie).c_str());
+          Tick(w, control_id::kFlashEmbed);
+          Press(w, control_id::kOk);
+        },
+        {FlashMovie, 1, "%Movie.swf", "%SWFPlayer.swf", {"Movie.swf", "SWFPlayer.swf"}},
+        [](const TInsertRequest& r) { Check(r.Embed == 1, "Embed follows its check box"); }}},
+      {"flv-player",
+       {[](HWND w) {
+          ChoosePage(w, 1);
+          Type(w, control_id::kFlvFile, Wide(SourceFile(g_folder, "clip.flv", "FLV")).c_str());
+          Press(w, control_id::kOk);
+        },
+        {FlvPlayer, 1, "%clip.flv", "%FLVPlayer.swf", {"clip.flv", "FLVPlayer.swf"}}}},
+      {"mp3-player",
+       {[](HWND w) {
+          ChoosePage(w, 2);
+          Type(w, control_id::kMp3File, Wide(SourceFile(g_folder, "song.mp3", "ID3")).c_str());
+          HWND styles = Control(w, control_id::kPlayerStyle);
+          SendMessageW(styles, LB_SETCURSEL, 2, 0);
+          Notify(styles, LBN_SELCHANGE);
+          Press(w, control_id::kOk);
+        },
+        {Mp3Player, 1, "%song.mp3", "%MP3Player03.swf", {"song.mp3", "MP3Player03.swf"}}}},
+      {"media-player",
+       {[](HWND w) {
+          ChoosePage(w, 6);
+          Type(w, control_id::kMediaFile, Wide(SourceFile(g_folder, "talk.wmv", "WMV")).c_str());
+          Press(w, control_id::kOk);
+        },
+        {MediaPlayer, 1, "%talk.wmv", "", {"talk.wmv"}}}},
+      // A system colour reaches the request as the colour the user sees now.
+      {"scrolling-text",
+       {[](HWND w) {
+          ChoosePage(w, 3);
+          Type(w, control_id::kScrollingText, L"Hello\r\nworld");
+          ChooseEntry(w, control_id::kScrollingSize, L"20");
+          ChooseEntry(w, control_id::kScrollingLeading, L"3");
+          ChooseEntry(w, control_id::kTextColor, L"Highlight");
+          Tick(w, control_id::kBold);
+          Press(w, control_id::kOk);
+        },
+        {ScrollingText, 1, "Text001.txt", "%Scrolling.swf", {"Text001.txt", "Scrolling.swf"}, false},
+        [](const TInsertRequest& r) {
+          const COLORREF shown = GetSysColor(COLOR_HIGHLIGHT);
+          const uint32_t rgb = (GetRValue(shown) << 16) | (GetGValue(shown) << 8) | GetBValue(shown);
+          Check(r.TextColor == rgb, "TextColor is the highlight colour as shown: " +
+                                        std::to_string(r.TextColor) + " vs " + std::to_string(rgb));
+          Check(r.FontSize == 20 && r.Leading == 3, "size and leading as chosen");
+          Check(r.Bold == 1 && r.Italic == 0, "bold as ticked");
+          Check(FieldText(r.FontName).size() > 0, "a font name is passed");
+          Check(r.Interval == 5, "the album's interval keeps its reset value");
+        }}},
+      // The host's quit message ends the dialog unconfirmed and is posted again.
+      {"quit-message",
+       {[](HWND w) {
+          ChoosePage(w, 5);
+          PostThreadMessageW(GetWindowThreadProcessId(w, nullptr), WM_QUIT, 7, 0);
+        },
+        {None, 0, "", "", {}, true, true}}},
+      // Without a Flash control the user is asked; Cancel closes the window unconfirmed.
+      {"flash-missing",
+       {[](HWND w) { Check(CloseMessageBox(w, IDCANCEL), "the Flash question is asked"); },
+        {None, 0, "", "", {}},
+        nullptr,
+        [] { MoveFileA(FlashControlPath().c_str(), HiddenFlashControlPath().c_str()); },
+        [] { MoveFileA(HiddenFlashControlPath().c_str(), FlashControlPath().c_str()); },
+        true}},
   };
   return scenarios;
-}
-
-std::wstring Wide(const char* text) {
-  std::wstring wide(MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), static_cast<int>(wide.size()));
-  return wide;
 }
 
 }  // namespace
@@ -226,12 +366,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Scenario& scenario = Scenarios().at(argv[3]);
-  HMODULE library = LoadLibraryW(Wide(argv[1]).c_str());
+  HMODULE library = LoadLibraryW(Wide(std::string(argv[1])).c_str());
   if (!library) return std::printf("FAILED: the dialog library does not load\n"), 1;
   ShowFormCall call{reinterpret_cast<ShowFormFunction>(
                         reinterpret_cast<void*>(GetProcAddress(library, "ShowForm"))),
                     argv[2], ZeroedRequest()};
   if (!call.show_form) return std::printf("FAILED: no ShowForm export\n"), 1;
+  g_folder = call.folder;
+  if (scenario.before) scenario.before();
   // Left over from an earlier call: the dialog resets the record when it shows.
   call.request.Kind = Mp3Player;
   call.request.FontSize = 99;
@@ -240,7 +382,9 @@ int main(int argc, char** argv) {
   HWND main_window = WaitForMainWindow();
   Check(main_window != nullptr, "the main window appears");
   if (!main_window) PrintTopLevelWindows();
-  if (main_window) {
+  if (main_window && scenario.asks_on_activation) {
+    scenario.drive(main_window);
+  } else if (main_window) {
     // The activation steps (language, OK button, Flash check) run once the window is
     // active; a sent message returns after the messages posted before it.
     Sleep(500);
@@ -256,6 +400,7 @@ int main(int argc, char** argv) {
     scenario.drive(main_window);
   }
   const bool ended = WaitForSingleObject(dialog, kPatience) == WAIT_OBJECT_0;
+  if (scenario.after) scenario.after();
   Check(ended, "ShowForm returns once the window closes");
   if (!ended) return std::printf("FAILED\n"), 1;
   CloseHandle(dialog);
@@ -272,9 +417,13 @@ int main(int argc, char** argv) {
             "PlayerPath");
   CheckText(FieldText(request.MusicPath), "", "MusicPath");
   // The other kinds' fields keep the values of the reset.
-  Check(request.FontSize == 12 && request.Leading == 8 && request.Interval == 5 &&
-            request.TextColor == 0x00FFFFFF,
-        "the other kinds' fields keep the reset's values");
+  if (expected.reset_numbers)
+    Check(request.FontSize == 12 && request.Leading == 8 && request.Interval == 5 &&
+              request.TextColor == 0x00FFFFFF,
+          "the other kinds' fields keep the reset's values");
+  Check(call.quit_after == expected.quit_reposted,
+        expected.quit_reposted ? "the quit message is posted again" : "no quit message is left");
+  if (scenario.more_checks) scenario.more_checks(request);
   for (const std::string& file : expected.files)
     Check(FileExists(call.folder + file), file + " is written into the folder");
   FreeLibrary(library);
