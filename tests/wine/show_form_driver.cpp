@@ -213,6 +213,46 @@ std::string HiddenFlashControlPath() { return FlashFolder() + "away.ocx"; }
 
 std::string g_folder;  // the presentation's folder of this run
 
+// The window as it is on the screen, as a 24-bit BMP file.
+bool SaveWindowPicture(HWND window, const std::string& path) {
+  RECT box{};
+  GetWindowRect(window, &box);
+  const int width = box.right - box.left;
+  const int height = box.bottom - box.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof(header);
+  header.biWidth = width;
+  header.biHeight = height;
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biCompression = BI_RGB;
+  const DWORD row = (width * 3 + 3) & ~3u;
+  std::string pixels(row * height, '\0');
+  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header),
+            DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  BITMAPFILEHEADER file_header{};
+  file_header.bfType = 0x4D42;  // "BM"
+  file_header.bfOffBits = sizeof(file_header) + sizeof(header);
+  file_header.bfSize = file_header.bfOffBits + static_cast<DWORD>(pixels.size());
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  WriteFile(file, &file_header, sizeof(file_header), &written, nullptr);
+  WriteFile(file, &header, sizeof(header), &written, nullptr);
+  WriteFile(file, pixels.data(), static_cast<DWORD>(pixels.size()), &written, nullptr);
+  CloseHandle(file);
+  return true;
+}
+
 // ---- the scenarios
 
 struct Expected {
@@ -339,6 +379,19 @@ const std::map<std::string, Scenario>& Scenarios() {
           Check(FieldText(r.FontName).size() > 0, "a font name is passed");
           Check(r.Interval == 5, "the album's interval keeps its reset value");
         }}},
+      // A picture of each page, kept as build output, then Cancel.
+      {"screenshots",
+       {[](HWND w) {
+          for (int page = 0; page < 8; ++page) {
+            ChoosePage(w, page);
+            RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            Sleep(300);
+            const std::string name = "page" + std::to_string(page + 1) + ".bmp";
+            Check(SaveWindowPicture(w, g_folder + name), name + " is saved");
+          }
+          Press(w, control_id::kCancel);
+        },
+        {None, 0, "", "", {"page1.bmp", "page4.bmp", "page8.bmp"}}}},
       // The host's quit message ends the dialog unconfirmed and is posted again.
       {"quit-message",
        {[](HWND w) {
