@@ -11,6 +11,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -212,6 +213,40 @@ std::string FlashControlPath() { return FlashFolder() + "Flash10a.ocx"; }
 std::string HiddenFlashControlPath() { return FlashFolder() + "away.ocx"; }
 
 std::string g_folder;  // the presentation's folder of this run
+bool SaveWindowPicture(HWND window, const std::string& path);
+
+// The language the dialog opens in: the user's setting, as the Language dialog stores it.
+void ChooseLanguageFile(const char* file_name) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Quillmere\\Vantorelle", 0, nullptr, 0,
+                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return;
+  RegSetValueExA(key, "LanguageFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(file_name),
+                 static_cast<DWORD>(strlen(file_name) + 1));
+  RegCloseKey(key);
+}
+
+// The page list's entries hold Chinese characters, whatever the session's code page.
+void CheckChinesePageList(HWND main_window) {
+  HWND list = Control(main_window, control_id::kPageList);
+  for (int page = 0; page < 8; ++page) {
+    wchar_t text[256] = L"";
+    SendMessageW(list, LB_GETTEXT, page, reinterpret_cast<LPARAM>(text));
+    bool chinese = false;
+    for (const wchar_t* c = text; *c; ++c) chinese = chinese || (*c >= 0x4E00 && *c <= 0x9FFF);
+    Check(chinese, "page entry " + std::to_string(page) + " shows Chinese characters");
+  }
+}
+
+void SavePagePictures(HWND main_window, const std::string& prefix) {
+  for (int page = 0; page < 8; ++page) {
+    ChoosePage(main_window, page);
+    RedrawWindow(main_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Sleep(300);
+    const std::string name = prefix + std::to_string(page + 1) + ".bmp";
+    Check(SaveWindowPicture(main_window, g_folder + name), name + " is saved");
+  }
+}
 
 // The window as it is on the screen, as a 24-bit BMP file.
 bool SaveWindowPicture(HWND window, const std::string& path) {
@@ -382,16 +417,31 @@ const std::map<std::string, Scenario>& Scenarios() {
       // A picture of each page, kept as build output, then Cancel.
       {"screenshots",
        {[](HWND w) {
-          for (int page = 0; page < 8; ++page) {
-            ChoosePage(w, page);
-            RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            Sleep(300);
-            const std::string name = "page" + std::to_string(page + 1) + ".bmp";
-            Check(SaveWindowPicture(w, g_folder + name), name + " is saved");
-          }
+          SavePagePictures(w, "page");
           Press(w, control_id::kCancel);
         },
         {None, 0, "", "", {"page1.bmp", "page4.bmp", "page8.bmp"}}}},
+      // The Chinese language files' texts are converted by their own code pages.
+      {"chinese-gb",
+       {[](HWND w) {
+          CheckChinesePageList(w);
+          SavePagePictures(w, "gb-page");
+          Press(w, control_id::kCancel);
+        },
+        {None, 0, "", "", {"gb-page1.bmp"}},
+        nullptr,
+        [] { ChooseLanguageFile("ChineseGB.ini"); },
+        [] { ChooseLanguageFile("English.ini"); }}},
+      {"chinese-big5",
+       {[](HWND w) {
+          CheckChinesePageList(w);
+          SavePagePictures(w, "big5-page");
+          Press(w, control_id::kCancel);
+        },
+        {None, 0, "", "", {"big5-page1.bmp"}},
+        nullptr,
+        [] { ChooseLanguageFile("ChineseBig5.ini"); },
+        [] { ChooseLanguageFile("English.ini"); }}},
       // The host's quit message ends the dialog unconfirmed and is posted again.
       {"quit-message",
        {[](HWND w) {
