@@ -3,6 +3,7 @@
 #   cli (the tool)
 #                                                addin/module (the COM add-in builds)
 #   memory_office (the in-memory Office model)   addin/win32 (COM, late binding)
+#                                                dialog/win32 (the dialog's view)
 #   addin core                dialog core                platform adapters
 #   common (request, language reader, paths, ports)
 #
@@ -41,5 +42,7 @@ set(VANTORELLE_ADDIN_CORE_INCLUDES ${VANTORELLE_COMMON_INCLUDES} addin/*.h addin
 set(VANTORELLE_MEMORY_OFFICE_INCLUDES ${VANTORELLE_ADDIN_CORE_INCLUDES} memory_office)
 set(VANTORELLE_ADDIN_WIN32_INCLUDES ${VANTORELLE_ADDIN_CORE_INCLUDES} addin/win32)
 set(VANTORELLE_ADDIN_MODULE_INCLUDES ${VANTORELLE_ADDIN_WIN32_INCLUDES} addin/module platform)
+set(VANTORELLE_DIALOG_WIN32_INCLUDES ${VANTORELLE_PLATFORM_INCLUDES} dialog/*.h
+    dialog/preparation dialog/presenter dialog/win32)
 set(VANTORELLE_CLI_INCLUDES ${VANTORELLE_PLATFORM_INCLUDES} dialog/*.h dialog/preparation
     addin/*.h addin/office memory_office cli)

@@ -11,3 +11,6 @@ class FontFamilies {
   virtual ~FontFamilies() = default;
   virtual std::vector<std::string> InstalledFamilies() = 0;
 };
+
+// The running system's font families (Windows only).
+FontFamilies& SystemFontFamilies();

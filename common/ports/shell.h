@@ -9,3 +9,6 @@ class Shell {
   virtual ~Shell() = default;
   virtual void OpenAddress(const std::string& address) = 0;
 };
+
+// The running system's shell (Windows only: the tool opens nothing).
+Shell& SystemShell();

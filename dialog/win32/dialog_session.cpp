@@ -1,0 +1,79 @@
+#include "dialog/win32/dialog_session.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <exception>
+#include <string>
+
+#include "common/ports/code_page_converter.h"
+#include "common/ports/file_system.h"
+#include "common/ports/font_families.h"
+#include "common/ports/locale.h"
+#include "common/ports/registry.h"
+#include "common/ports/shell.h"
+#include "common/ports/template_store.h"
+#include "dialog/presenter/main_window_presenter.h"
+#include "dialog/win32/main_window.h"
+#include "dialog/win32/wide_text.h"
+#include "dialog/win32/window_prompt.h"
+
+namespace {
+
+void InitialiseCommonControls() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof(controls);
+  controls.dwICC = ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS;
+  InitCommonControlsEx(&controls);
+}
+
+// The dialog's own loop, nested in the host's: it dispatches every message of the
+// thread, so the host's windows keep painting. It ends when the main window is gone.
+// The host's quit message ends the dialog too, and is posted again for the host's loop.
+void RunMessageLoop(MainWindow& window) {
+  MSG message{};
+  while (window.IsOpen()) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == -1) break;
+    if (got == 0) {
+      window.CloseForQuit();
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    if (window.HandleDialogKey(message)) continue;
+    if (window.IsOpen() && IsDialogMessageW(window.handle(), &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void ShowStartError(const std::exception& error) {
+  MessageBoxW(nullptr, WideFromBytes(error.what(), CP_ACP).c_str(), L"Vantorelle",
+              MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+}  // namespace
+
+void RunDialog(const char* folder, TInsertRequest& request) {
+  try {
+    InitialiseCommonControls();
+    MainWindow* window = nullptr;
+    WindowPrompt prompt([&window] { return window && window->IsOpen() ? window->handle() : nullptr; },
+                        [&window] { return window ? window->TextCodePage() : GetACP(); });
+    const MainWindowPorts ports{SystemFileSystem(),   SystemRegistry(),
+                                SystemLocale(),       prompt,
+                                SystemShell(),        SystemFontFamilies(),
+                                SystemTemplateStore(), SystemCodePageConverter()};
+    MainWindowSettings settings;
+    settings.presentation_folder = folder ? folder : "";
+    settings.code_page = GetACP();
+    MainWindowPresenter presenter(ports, settings, request);
+    MainWindow main_window(presenter);
+    window = &main_window;
+    main_window.Create();
+    main_window.Open();
+    RunMessageLoop(main_window);
+  } catch (const std::exception& error) {
+    ShowStartError(error);
+  }
+}

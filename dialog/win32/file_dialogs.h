@@ -1,0 +1,20 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The system's open-file dialogs. The filter is the language file's ("text|pattern|..."
+// pairs); an empty one lists all files.
+class FileDialogs {
+ public:
+  // One file; empty when cancelled. The dialog starts at the last
+  // file chosen through it, as one shared dialog would.
+  std::wstring PickFile(HWND owner, const std::wstring& filter);
+  // Several pictures at once; empty when cancelled.
+  std::vector<std::wstring> PickPictures(HWND owner, const std::wstring& filter);
+
+ private:
+  std::wstring last_file_;
+};

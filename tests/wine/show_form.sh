@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The real dialog library under Wine, on a virtual X display, driven through its
+# controls by show_form_driver.exe.
+#   show_form.sh prefix PREFIX_DIR
+#       makes the test prefix: a Wine desktop of its own (so a hidden top-level window
+#       costs no wait) and a planted Flash control, so the dialog's Flash check passes
+#   show_form.sh run PREFIX_DIR DRIVER_EXE DIALOG_DLL WORK_DIR SCENARIO
+set -euo pipefail
+export WINEPREFIX=$2
+source "$(dirname "$0")/../../scripts/wine-env.sh"
+
+if [ "$1" = prefix ]; then
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot -i >/dev/null 2>&1 || true
+  fi
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+  flash="$WINEPREFIX/drive_c/windows/system32/Macromed/Flash"
+  mkdir -p "$flash"
+  : > "$flash/Flash10a.ocx"
+  wineserver -w
+  echo "prefix ready"
+  exit 0
+fi
+
+driver=$3
+dialog=$4
+work=$5
+scenario=$6
+rm -rf "$work"
+mkdir -p "$work"
+folder="Z:${work//\//\\}\\"
+dialog=$(winepath -w "$dialog")
+status=0
+# The first program of a session starts Wine's desktop; a window made before the desktop
+# is up finds no display driver, so a program that makes none goes first.
+xvfb-run -a sh -c 'wine cmd /c exit 0 && sleep 2 && exec wine "$@"' sh \
+  "$driver" "$dialog" "$folder" "$scenario" || status=$?
+wineserver -w
+exit $status
