@@ -5,6 +5,7 @@
 
 #include "addin/win32/com/result_macros.h"
 #include "platform/win32/this_module.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/unique_handle.h"
 
 // The per-user type-library registration is in oleaut32 since Windows Vista; mingw-w64
@@ -19,14 +20,7 @@ namespace {
 
 constexpr wchar_t kUserClasses[] = L"Software\\Classes\\";
 
-std::wstring Wide(const std::string& ansi) {
-  if (ansi.empty()) return std::wstring();
-  const int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()),
-                                         nullptr, 0);
-  std::wstring wide(length, L'\0');
-  MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), &wide[0], length);
-  return wide;
-}
+std::wstring Wide(const std::string& ansi) { return WideFromBytes(ansi, CP_ACP); }
 
 // `spelled`, when given, tells whether every character has a place in the code page.
 std::string Ansi(const std::wstring& wide, bool* spelled = nullptr) {

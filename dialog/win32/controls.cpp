@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "dialog/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
 #include "dialog/win32/window_handles.h"
 #include "platform/win32/this_module.h"
 

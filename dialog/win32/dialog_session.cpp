@@ -15,7 +15,7 @@
 #include "common/ports/template_store.h"
 #include "dialog/presenter/main_window_presenter.h"
 #include "dialog/win32/main_window.h"
-#include "dialog/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
 #include "dialog/win32/window_prompt.h"
 
 namespace {

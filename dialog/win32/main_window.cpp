@@ -7,7 +7,8 @@
 #include "dialog/win32/control_ids.h"
 #include "dialog/win32/named_colors.h"
 #include "dialog/win32/owner_drawn_entry.h"
-#include "dialog/win32/wide_text.h"
+#include "common/language_reader.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ MainWindow::MainWindow(MainWindowPresenter& presenter) : presenter_(presenter) {
 MainWindow::~MainWindow() { window_.reset(); }
 
 unsigned MainWindow::LanguageCodePageNow() const {
-  return LanguageCodePage(presenter_.data().font.charset, GetACP());
+  return CodePageForCharSet(presenter_.data().font.charset, GetACP());
 }
 
 unsigned MainWindow::TextCodePage() const { return LanguageCodePageNow(); }

@@ -6,7 +6,7 @@
 
 #include "dialog/win32/main_window.h"
 #include "dialog/win32/named_colors.h"
-#include "dialog/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 

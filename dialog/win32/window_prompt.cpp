@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "dialog/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 WindowPrompt::WindowPrompt(std::function<HWND()> owner, std::function<unsigned()> text_code_page)
     : owner_(std::move(owner)), text_code_page_(std::move(text_code_page)) {}

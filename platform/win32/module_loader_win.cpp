@@ -5,6 +5,7 @@
 
 #include "common/ports/module_loader.h"
 #include "platform/win32/this_module.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/unique_handle.h"
 
 namespace {
@@ -38,13 +39,6 @@ std::wstring ThisModuleFolder() {
   return name.substr(0, name.rfind(L'\\') + 1);
 }
 
-std::wstring Widened(const std::string& ansi) {
-  int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(), n);
-  return wide;
-}
-
 class WinModuleLoader : public ModuleLoader {
  public:
   std::unique_ptr<LoadedModule> Load(const std::string& path) override {
@@ -55,7 +49,7 @@ class WinModuleLoader : public ModuleLoader {
     const std::wstring folder = ThisModuleFolder();
     if (folder.empty()) return nullptr;
     // The library's own dependencies are looked for beside it, not beside PowerPoint.
-    return Loaded(LoadLibraryExW((folder + Widened(file_name)).c_str(), nullptr,
+    return Loaded(LoadLibraryExW((folder + WideFromBytes(file_name, CP_ACP)).c_str(), nullptr,
                                  LOAD_WITH_ALTERED_SEARCH_PATH));
   }
 };

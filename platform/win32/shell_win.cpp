@@ -5,6 +5,7 @@
 
 #include "common/ascii.h"
 #include "common/ports/shell.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -15,19 +16,11 @@ bool IsHttpAddress(const std::string& address) {
          StartsWithIgnoringAsciiCase(address, "https://");
 }
 
-std::wstring WideFromAnsi(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0);
-  std::wstring wide(length, L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
-
 class WindowsShell : public Shell {
  public:
   void OpenAddress(const std::string& address) override {
     if (!IsHttpAddress(address)) return;
-    ShellExecuteW(nullptr, L"open", WideFromAnsi(address).c_str(), nullptr, nullptr,
+    ShellExecuteW(nullptr, L"open", WideFromBytes(address, CP_ACP).c_str(), nullptr, nullptr,
                   SW_SHOWNORMAL);
   }
 };

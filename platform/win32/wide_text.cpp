@@ -1,13 +1,6 @@
-#include "dialog/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <windows.h>
-
-namespace {
-
-constexpr int kGb2312Charset = 134;
-constexpr int kChineseBig5Charset = 136;
-
-}  // namespace
 
 std::wstring WideFromBytes(const std::string& text, unsigned code_page) {
   if (text.empty()) return std::wstring();
@@ -26,12 +19,4 @@ std::string BytesFromWide(const std::wstring& text, unsigned code_page) {
   std::string bytes(length, '\0');
   WideCharToMultiByte(code_page, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
   return bytes;
-}
-
-unsigned LanguageCodePage(int charset, unsigned system_code_page) {
-  switch (charset) {
-    case kGb2312Charset: return 936;
-    case kChineseBig5Charset: return 950;
-    default: return system_code_page;
-  }
 }
