@@ -117,10 +117,11 @@ bool FindFlashPlayer(FileSystem& file_system) {
 }
 
 std::string DetectOfficeEdition(Registry& registry) {
-  // Opened for reading and writing on purpose: a user who may not write under the
-  // classes root falls back to the per-user Office keys, where any Office program leaves its keys.
+  // Opened for reading only: a user who may not write under the classes root must still
+  // get the edition registered there, not whichever per-user Office key another Office
+  // program left behind.
   std::unique_ptr<RegistryKey> cur_ver =
-      registry.OpenKey(RegistryRoot::ClassesRoot, kCurVerKey, /*create=*/false);
+      registry.OpenKeyForReading(RegistryRoot::ClassesRoot, kCurVerKey);
   if (!cur_ver) return EditionOfUserKeys(registry);
   return EditionOfCurVer(cur_ver->ReadString("").value_or(std::string()));
 }

@@ -24,6 +24,11 @@ class Registry {
   // or when access is refused.
   virtual std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, const std::string& path,
                                                bool create) = 0;
+  // Opens an existing key for reading only: a user who may read a key but not write it
+  // (a class key on a machine the user does not administer) still gets its values.
+  // nullptr when it is absent or cannot be read; the key's WriteString fails.
+  virtual std::unique_ptr<RegistryKey> OpenKeyForReading(RegistryRoot root,
+                                                         const std::string& path) = 0;
   // Read-only probe: true when the key exists and can be read.
   virtual bool KeyExists(RegistryRoot root, const std::string& path) = 0;
 };

@@ -120,7 +120,8 @@ std::optional<RegistryText> LoadStore(RegistryRoot root) {
 
 class PosixRegistryKey : public RegistryKey {
  public:
-  PosixRegistryKey(RegistryRoot root, std::string path) : root_(root), path_(std::move(path)) {}
+  PosixRegistryKey(RegistryRoot root, std::string path, bool writable)
+      : root_(root), path_(std::move(path)), writable_(writable) {}
 
   std::optional<std::string> ReadString(const std::string& name) override {
     std::optional<RegistryText> store = LoadStore(root_);
@@ -129,12 +130,14 @@ class PosixRegistryKey : public RegistryKey {
   }
 
   bool WriteString(const std::string& name, const std::string& value) override {
+    if (!writable_) return false;
     return ChangeStore(root_, [&](RegistryText& store) { store.WriteString(path_, name, value); });
   }
 
  private:
   RegistryRoot root_;
   std::string path_;
+  bool writable_;
 };
 
 class PosixRegistry : public Registry {
@@ -146,7 +149,13 @@ class PosixRegistry : public Registry {
         KeyExists(root, path) ||
         (create && ChangeStore(root, [&](RegistryText& store) { store.AddKey(path); }));
     if (!present) return nullptr;
-    return std::make_unique<PosixRegistryKey>(root, path);
+    return std::make_unique<PosixRegistryKey>(root, path, /*writable=*/true);
+  }
+
+  std::unique_ptr<RegistryKey> OpenKeyForReading(RegistryRoot root,
+                                                 const std::string& path) override {
+    if (!RegistryText::IsStorableKeyPath(path) || !KeyExists(root, path)) return nullptr;
+    return std::make_unique<PosixRegistryKey>(root, path, /*writable=*/false);
   }
 
   bool KeyExists(RegistryRoot root, const std::string& path) override {

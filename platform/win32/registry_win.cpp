@@ -74,6 +74,14 @@ class WinRegistry : public Registry {
     return std::make_unique<WinRegistryKey>(unique_hkey(key));
   }
 
+  std::unique_ptr<RegistryKey> OpenKeyForReading(RegistryRoot root,
+                                                 const std::string& path) override {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(RootKey(root), path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+      return nullptr;
+    return std::make_unique<WinRegistryKey>(unique_hkey(key));
+  }
+
   bool KeyExists(RegistryRoot root, const std::string& path) override {
     HKEY key = nullptr;
     if (RegOpenKeyExA(RootKey(root), path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)

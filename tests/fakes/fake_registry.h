@@ -13,7 +13,8 @@
 
 // An in-memory registry. Key paths and value names are matched without regard to case,
 // as Windows does. A key can be marked as refusing write access, as HKCR keys do for
-// users who are not administrators.
+// users who are not administrators: it then opens for reading only. Every value
+// written is counted.
 class FakeRegistry : public Registry {
  public:
   using Values = std::map<std::string, std::string>;
@@ -24,6 +25,9 @@ class FakeRegistry : public Registry {
   }
   void AddKey(RegistryRoot root, const std::string& path) { keys_[MakeId(root, path)]; }
   void DenyWrite(RegistryRoot root, const std::string& path) { denied_.insert(MakeId(root, path)); }
+
+  // How many values were written through opened keys.
+  int writes() const { return writes_; }
 
   // nullopt when the value or the key is absent.
   std::optional<std::string> Get(RegistryRoot root, const std::string& path,
@@ -43,7 +47,13 @@ class FakeRegistry : public Registry {
       if (!create) return nullptr;
       keys_[id];
     }
-    return std::make_unique<Key>(keys_[id]);
+    return std::make_unique<Key>(keys_[id], &writes_);
+  }
+  std::unique_ptr<RegistryKey> OpenKeyForReading(RegistryRoot root,
+                                                 const std::string& path) override {
+    auto key = keys_.find(MakeId(root, path));
+    if (key == keys_.end()) return nullptr;
+    return std::make_unique<Key>(key->second, nullptr);
   }
   bool KeyExists(RegistryRoot root, const std::string& path) override {
     return keys_.count(MakeId(root, path)) > 0;
@@ -54,19 +64,23 @@ class FakeRegistry : public Registry {
 
   class Key : public RegistryKey {
    public:
-    explicit Key(Values& values) : values_(values) {}
+    // `writes` is null for a key opened for reading only.
+    Key(Values& values, int* writes) : values_(values), writes_(writes) {}
     std::optional<std::string> ReadString(const std::string& name) override {
       auto it = values_.find(Lower(name));
       if (it == values_.end()) return std::nullopt;
       return it->second;
     }
     bool WriteString(const std::string& name, const std::string& value) override {
+      if (!writes_) return false;
       values_[Lower(name)] = value;
+      ++*writes_;
       return true;
     }
 
    private:
     Values& values_;
+    int* writes_;
   };
 
   static std::string Lower(std::string text) {
@@ -78,4 +92,5 @@ class FakeRegistry : public Registry {
 
   std::map<Id, Values> keys_;
   std::set<Id> denied_;
+  int writes_ = 0;
 };

@@ -124,6 +124,20 @@ TEST_F(RegistryAdapter, OpeningAMissingKeyWithoutCreatingItFails) {
   EXPECT_FALSE(registry.KeyExists(RegistryRoot::CurrentUser, kTestKey));
 }
 
+// What the edition check needs: a key read without asking to write it, and never made.
+TEST_F(RegistryAdapter, AKeyOpenedForReadingReadsButNeitherWritesNorIsCreated) {
+  EXPECT_EQ(registry.OpenKeyForReading(RegistryRoot::CurrentUser, kSettingsKey), nullptr);
+  EXPECT_FALSE(registry.KeyExists(RegistryRoot::CurrentUser, kSettingsKey));
+  ASSERT_TRUE(registry.OpenKey(RegistryRoot::CurrentUser, kSettingsKey, true)
+                  ->WriteString("", "PowerPoint.Application.12"));
+  std::unique_ptr<RegistryKey> key =
+      registry.OpenKeyForReading(RegistryRoot::CurrentUser, kSettingsKey);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->ReadString(""), "PowerPoint.Application.12");
+  EXPECT_FALSE(key->WriteString("", "PowerPoint.Application.14"));
+  EXPECT_EQ(key->ReadString(""), "PowerPoint.Application.12");
+}
+
 TEST_F(RegistryAdapter, AKeyOpenedEarlierSeesLaterWrites) {
   std::unique_ptr<RegistryKey> reader =
       registry.OpenKey(RegistryRoot::CurrentUser, kSettingsKey, true);
