@@ -30,6 +30,12 @@ std::string ChooseLanguageFile(Registry& registry, Locale& locale) {
   return name;
 }
 
+bool StoreLanguageFile(Registry& registry, const std::string& name) {
+  std::unique_ptr<RegistryKey> key =
+      registry.OpenKey(RegistryRoot::CurrentUser, kSettingsKeyPath, /*create=*/true);
+  return key && key->WriteString(kLanguageFileValue, name);
+}
+
 std::string LanguagesFolder(FileSystem& file_system) {
   return file_system.ModuleFolder() + kLanguagesFolderName;
 }

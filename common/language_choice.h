@@ -24,6 +24,10 @@ std::string DefaultLanguageFile(uint16_t lang_id);
 // cannot be opened or created.
 std::string ChooseLanguageFile(Registry& registry, Locale& locale);
 
+// Remembers `name` as the user's language file, creating the settings key when it is
+// missing. False when the key cannot be opened or the value not written.
+bool StoreLanguageFile(Registry& registry, const std::string& name);
+
 // The "Languages" folder beside the running module, without a trailing separator.
 std::string LanguagesFolder(FileSystem& file_system);
 

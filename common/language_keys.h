@@ -84,3 +84,21 @@ constexpr LanguageKey kPresentationUnsavedText{"AddIn", "String001"};
 constexpr LanguageKey kFlashPlayerMissingText{"AddIn", "String002"};  // OK opens the download page
 constexpr LanguageKey kControlFailedText{"AddIn", "String003"};
 constexpr LanguageKey kUnreadableMovieText{"AddIn", "String004"};    // [xxx] the SWF
+
+// The language's own description: its name in the Language dialog's list (read without
+// trimming) and its translator, named in the About dialog.
+constexpr LanguageKey kLanguageName{"LanguageProperty", "Name"};
+constexpr LanguageKey kTranslatorName{"LanguageProperty", "Translator"};
+
+// The About dialog.
+constexpr LanguageKey kAboutCaption{"AboutForm", "Caption"};
+constexpr LanguageKey kAboutVersionLabel{"AboutForm", "Version"};
+constexpr LanguageKey kAboutEditionLabel{"AboutForm", "Edition"};
+constexpr LanguageKey kAboutHomePageLabel{"AboutForm", "Homepage"};
+constexpr LanguageKey kAboutTranslatorLabel{"AboutForm", "Translator"};
+constexpr LanguageKey kAboutCopyright{"AboutForm", "Copyright"};  // [xxx] the year
+
+// The Language dialog.
+constexpr LanguageKey kLanguageCaption{"LanguageForm", "Caption"};
+constexpr LanguageKey kLanguageListLabel{"LanguageForm", "Language"};
+constexpr LanguageKey kTranslateLink{"LanguageForm", "Translate"};

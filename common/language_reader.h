@@ -24,6 +24,10 @@ class LanguageReader {
   std::string GetText(const std::string& section, const std::string& key) const;
   std::string GetText(const LanguageKey& key) const { return GetText(key.section, key.key); }
 
+  // The value as the profile functions give it, without this reader's own trimming of
+  // control characters: the language's display name is read so.
+  std::string GetUntrimmedText(const LanguageKey& key) const { return ReadValue(key.section, key.key); }
+
   // The trimmed value read as a decimal integer (an optional sign, then digits only);
   // `fallback` when it is not one or does not fit an int.
   int GetInteger(const std::string& section, const std::string& key, int fallback) const;

@@ -17,5 +17,6 @@ class Clock {
   virtual LocalTime Now() = 0;
 };
 
-// The running system's clock (chosen by the build).
-Clock& SystemClock();
+// The running system's clock (chosen by the build). "class": where the insert request's
+// InsertKind is seen too, its Clock would hide the name.
+class Clock& SystemClock();

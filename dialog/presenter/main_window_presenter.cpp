@@ -29,7 +29,11 @@ bool IsRequiredInput(TextBox box) { return box != TextBox::kAlbumMusic; }
 
 MainWindowPresenter::MainWindowPresenter(const MainWindowPorts& ports, MainWindowSettings settings,
                                          TInsertRequest& request)
-    : ports_(ports), settings_(std::move(settings)), request_(request) {}
+    : ports_(ports),
+      settings_(std::move(settings)),
+      request_(request),
+      language_dialog_(ports_.files, ports_.shell, settings_.code_page),
+      about_dialog_(ports_.registry, ports_.shell, ports_.clock, settings_.home_page_address) {}
 
 template <typename Handler>
 void MainWindowPresenter::Handle(Handler handler) {
@@ -96,6 +100,8 @@ void MainWindowPresenter::ApplyLanguage() {
   data_.texts = ReadMainWindowTexts(*language_);
   // The transitions' names were replaced; the list shows its first entry again.
   data_.album.transition = 0;
+  language_dialog_.ApplyLanguage(*language_);
+  about_dialog_.ApplyLanguage(*language_);
 }
 
 void MainWindowPresenter::UpdateOkButton() { data_.ok_enabled = RequiredInputPresent(data_); }
@@ -291,4 +297,32 @@ std::string MainWindowPresenter::PickerFilter(FilePicker picker) const {
 
 void MainWindowPresenter::ShowLanguageText(const LanguageKey& key) {
   ShowLanguageMessage(ports_.prompt, *language_, language_->GetText(key));
+}
+
+// ---------------------------------------------------------------- the Language and About dialogs
+
+void MainWindowPresenter::LanguageClicked() {
+  Handle([this] {
+    if (!language_) return;
+    language_dialog_.Prepare(SplitFolderAndName(language_->path(), settings_.code_page).name);
+  });
+}
+
+bool MainWindowPresenter::LanguageDialogClosed(bool confirmed) {
+  bool changed = false;
+  Handle([&] {
+    if (!confirmed || !language_) return;
+    const std::optional<std::string> file = language_dialog_.ChosenFile();
+    if (!file) return;
+    // A choice that cannot be stored still holds for this opening.
+    StoreLanguageFile(ports_.registry, *file);
+    language_.emplace(ports_.files, LanguageFilePath(ports_.files, *file));
+    ApplyLanguage();
+    changed = true;
+  });
+  return changed;
+}
+
+void MainWindowPresenter::AboutClicked() {
+  Handle([this] { about_dialog_.Show(); });
 }

@@ -7,9 +7,12 @@
 #include "common/insert_request.h"
 #include "common/language_reader.h"
 #include "dialog/preparation/preparation.h"
+#include "dialog/presenter/about_dialog_presenter.h"
 #include "dialog/presenter/file_pickers.h"
 #include "dialog/presenter/flash_download.h"
+#include "dialog/presenter/language_dialog_presenter.h"
 #include "dialog/presenter/main_window_data.h"
+#include "dialog/presenter/product.h"
 
 class CodePageConverter;
 class FileSystem;
@@ -26,10 +29,12 @@ struct MainWindowPorts {
   Registry& registry;    // the chosen language
   Locale& locale;        // the default language
   Prompt& prompt;        // messages, the Flash question, the error box
-  Shell& shell;          // the Flash Player page
+  Shell& shell;          // the Flash Player page, the About and Language dialogs' links
   FontFamilies& fonts;   // the scrolling text's font list
   TemplateStore& templates;
   CodePageConverter& converter;
+  // The About dialog's year. "class": InsertKind's Clock would hide the name.
+  class Clock& clock;
 };
 
 struct MainWindowSettings {
@@ -37,6 +42,7 @@ struct MainWindowSettings {
   unsigned code_page = 1252;        // of the paths and font names
   FolderRule folder_rule = kSystemFolderRule;
   std::string flash_download_address = kFlashDownloadAddress;
+  std::string home_page_address = kHomePageAddress;
 };
 
 // The text boxes, check boxes and lists of the pages, as the view reports them.
@@ -70,7 +76,7 @@ class MainWindowPresenter {
   // the Flash Player page, and the window closes either way. Later activations (after
   // the About or Language dialog) change nothing, so the user's choices stay.
   void Activate();
-  // The Language dialog's confirmation: the new language is read and applied.
+  // The new language read and applied to all three windows.
   void ChangeLanguage(LanguageReader language);
 
   // ---- what the user did
@@ -97,6 +103,18 @@ class MainWindowPresenter {
   // starts a new line; Escape is Cancel. False when the key is the control's.
   bool KeyPressed(DialogKey key, bool in_multi_line_text);
 
+  // ---- the Language and About dialogs, which the view shows modally
+  // The Language button: the dialog's list is built for this showing.
+  void LanguageClicked();
+  // The Language dialog closed, with OK when `confirmed`. Another language than the one
+  // in use is stored for the user and applied to all three windows at once (true); the
+  // same language again stores and changes nothing.
+  bool LanguageDialogClosed(bool confirmed);
+  // The About button: the dialog looks for the PowerPoint edition anew.
+  void AboutClicked();
+  LanguageDialogPresenter& language_dialog() { return language_dialog_; }
+  AboutDialogPresenter& about_dialog() { return about_dialog_; }
+
   // ---- what the view shows
   const MainWindowData& data() const { return data_; }
   // The filter of a file dialog, as the language gives it; empty before Open.
@@ -118,4 +136,6 @@ class MainWindowPresenter {
   TInsertRequest& request_;
   std::optional<LanguageReader> language_;
   MainWindowData data_;
+  LanguageDialogPresenter language_dialog_;
+  AboutDialogPresenter about_dialog_;
 };

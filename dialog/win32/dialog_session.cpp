@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "common/ports/clock.h"
 #include "common/ports/code_page_converter.h"
 #include "common/ports/file_system.h"
 #include "common/ports/font_families.h"
@@ -63,7 +64,8 @@ void RunDialog(const char* folder, TInsertRequest& request) {
     const MainWindowPorts ports{SystemFileSystem(),   SystemRegistry(),
                                 SystemLocale(),       prompt,
                                 SystemShell(),        SystemFontFamilies(),
-                                SystemTemplateStore(), SystemCodePageConverter()};
+                                SystemTemplateStore(), SystemCodePageConverter(),
+                                SystemClock()};
     MainWindowSettings settings;
     settings.presentation_folder = folder ? folder : "";
     settings.code_page = GetACP();

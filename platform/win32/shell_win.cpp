@@ -16,12 +16,27 @@ bool IsHttpAddress(const std::string& address) {
          StartsWithIgnoringAsciiCase(address, "https://");
 }
 
+// Only an existing file named "*.ini" is handed to the shell, never a program or a
+// folder: the shell would run or show those as readily.
+bool IsExistingIniFile(const std::string& path) {
+  if (path.size() < 4 || !EqualsIgnoringAsciiCase(path.substr(path.size() - 4), ".ini"))
+    return false;
+  const DWORD attributes = GetFileAttributesW(WideFromBytes(path, CP_ACP).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void ShellOpen(const std::string& target) {
+  ShellExecuteW(nullptr, L"open", WideFromBytes(target, CP_ACP).c_str(), nullptr, nullptr,
+                SW_SHOWNORMAL);
+}
+
 class WindowsShell : public Shell {
  public:
   void OpenAddress(const std::string& address) override {
-    if (!IsHttpAddress(address)) return;
-    ShellExecuteW(nullptr, L"open", WideFromBytes(address, CP_ACP).c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
+    if (IsHttpAddress(address)) ShellOpen(address);
+  }
+  void OpenLanguageFile(const std::string& path) override {
+    if (IsExistingIniFile(path)) ShellOpen(path);
   }
 };
 

@@ -10,6 +10,7 @@
 
 #include "common/language_choice.h"
 #include "common/path.h"
+#include "fakes/fake_clock.h"
 #include "fakes/fake_code_page_converter.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_font_families.h"
@@ -104,14 +105,15 @@ class MainWindowTest : public ::testing::Test {
   FakeFontFamilies fonts_{{"Verdana", "@SimSun", "arial", "SimSun", "Tahoma"}};
   FakeTemplateStore templates_;
   FakeCodePageConverter converter_;
+  FakeClock clock_{LocalTime{2026, 12, 13}};
   TInsertRequest request_;
   MainWindowSettings settings_{kPresentation, 1252, FolderRule::kTextIgnoringCase,
                                "https://example.org/flash"};
   MainWindowPresenter presenter_{Ports(), settings_, request_};
 
   MainWindowPorts Ports() {
-    return MainWindowPorts{files_, registry_, locale_, prompt_,
-                           shell_, fonts_,     templates_, converter_};
+    return MainWindowPorts{files_, registry_,  locale_,    prompt_, shell_,
+                           fonts_, templates_, converter_, clock_};
   }
   // A window of its own on `request`, opened and activated, for one case of a table.
   std::unique_ptr<MainWindowPresenter> FreshWindow(TInsertRequest& request) {
@@ -264,7 +266,8 @@ TEST_F(MainWindowTest, WithoutFlashTheUserIsAskedAndTheWindowClosesWhateverTheAn
     MainWindowSettings settings = settings_;
     settings.flash_download_address = test.address;
     MainWindowPresenter presenter(
-        MainWindowPorts{files, registry_, locale_, prompt, shell, fonts_, templates_, converter_},
+        MainWindowPorts{files, registry_, locale_, prompt, shell, fonts_, templates_, converter_,
+                        clock_},
         settings, request);
     presenter.Open();
     presenter.Activate();
@@ -417,7 +420,8 @@ TEST_F(MainWindowTest, FilePickersTestTheTypeWithoutRegardToCase) {
     SCOPED_TRACE(test.name);
     FakePrompt prompt;
     MainWindowPresenter presenter(
-        MainWindowPorts{files_, registry_, locale_, prompt, shell_, fonts_, templates_, converter_},
+        MainWindowPorts{files_, registry_, locale_, prompt, shell_, fonts_, templates_, converter_,
+                        clock_},
         settings_, request_);
     presenter.Open();
     presenter.Activate();
@@ -605,7 +609,8 @@ TEST_F(MainWindowTest, CancelAfterAFailedOkLeavesNothingToInsert) {
 TEST_F(MainWindowTest, AnOkThatFailsShowsTheErrorAndTheWindowStaysOpen) {
   FakeTemplateStore no_templates;
   MainWindowPresenter presenter(
-      MainWindowPorts{files_, registry_, locale_, prompt_, shell_, fonts_, no_templates, converter_},
+      MainWindowPorts{files_, registry_, locale_, prompt_, shell_, fonts_, no_templates, converter_,
+                      clock_},
       settings_, request_);
   presenter.Open();
   presenter.Activate();
@@ -631,7 +636,8 @@ class ThrowingTemplateStore : public TemplateStore {
 TEST_F(MainWindowTest, AnErrorEscapingOkIsShownAndTheWindowStaysOpen) {
   ThrowingTemplateStore templates;
   MainWindowPresenter presenter(
-      MainWindowPorts{files_, registry_, locale_, prompt_, shell_, fonts_, templates, converter_},
+      MainWindowPorts{files_, registry_, locale_, prompt_, shell_, fonts_, templates, converter_,
+                      clock_},
       settings_, request_);
   presenter.Open();
   presenter.Activate();

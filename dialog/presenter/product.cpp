@@ -1,0 +1,3 @@
+#include "dialog/presenter/product.h"
+
+const char* ProductVersion() { return VANTORELLE_VERSION; }
