@@ -201,6 +201,8 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
         presenter_.EntryChosen(ChoiceList::kPlayerStyle,
                                static_cast<int>(SendMessageW(control, LB_GETCURSEL, 0, 0)));
       break;
+    case id_::kAbout: if (code == BN_CLICKED) OnAboutButton(); break;
+    case id_::kLanguage: if (code == BN_CLICKED) OnLanguageButton(); break;
     case id_::kOk: if (code == BN_CLICKED) presenter_.OkClicked(); break;
     case id_::kCancel: if (code == BN_CLICKED) presenter_.CancelClicked(); break;
     case id_::kFlashFilePicker: if (code == BN_CLICKED) OnPicker(FilePicker::kFlashMovie); break;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "dialog/presenter/main_window_presenter.h"
+#include "dialog/win32/about_dialog.h"
 #include "dialog/win32/file_dialogs.h"
+#include "dialog/win32/language_dialog.h"
 #include "dialog/win32/window_handles.h"
 
 // The main window: the page list, the eight pages of standard controls and the row of
@@ -62,6 +64,10 @@ class MainWindow {
   void OnAddPictures();
   void OnTextChanged(int id, HWND control);
   void OnComboChanged(int id, HWND control);
+  // The Language and About dialogs (main_window_dialogs.cpp).
+  void CreateDialogs();
+  void OnLanguageButton();
+  void OnAboutButton();
 
   // ---- showing the presenter's data
   void ShowEverything();
@@ -106,4 +112,7 @@ class MainWindow {
   HWND clocks_, media_file_, url_;
 
   AlbumList shown_album_;  // what the album list shows, to redraw it only when it changed
+
+  LanguageDialog language_dialog_{presenter_.language_dialog()};
+  AboutDialog about_dialog_{presenter_.about_dialog()};
 };

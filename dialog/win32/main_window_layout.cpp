@@ -63,6 +63,7 @@ void MainWindow::Create() {
   CreatePages();
   CreateFrame();
   FillFixedLists();
+  CreateDialogs();
 }
 
 void MainWindow::CreatePages() {

@@ -1,0 +1,129 @@
+#include "dialog/win32/modal_dialog.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "dialog/win32/controls.h"
+#include "platform/win32/this_module.h"
+#include "platform/win32/wide_text.h"
+
+namespace {
+
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+}  // namespace
+
+// The window goes before its class (members go in reverse order of declaration).
+ModalDialog::~ModalDialog() { window_.reset(); }
+
+void ModalDialog::CreateDialogWindow(const wchar_t* class_name, int client_width,
+                                     int client_height, HWND owner) {
+  class_.reset(RegisterViewClass(class_name, Procedure));
+  RECT frame{0, 0, client_width, client_height};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  HWND window = CreateWindowExW(kExStyle, class_name, L"", kStyle, 0, 0, frame.right - frame.left,
+                                frame.bottom - frame.top, owner, nullptr, ThisModule(), this);
+  if (!window) throw std::runtime_error("A dialog window could not be created.");
+}
+
+LRESULT CALLBACK ModalDialog::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<ModalDialog*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->window_.reset(window);
+  }
+  auto* self = reinterpret_cast<ModalDialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wparam, lparam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_.release();
+    self->running_ = false;
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
+  // Nothing may unwind through the system's frames: an error is shown, and the dialog
+  // stays as it was.
+  try {
+    return self->OnMessage(message, wparam, lparam);
+  } catch (const std::exception& error) {
+    MessageBoxW(window, WideFromBytes(error.what(), CP_ACP).c_str(), L"Vantorelle",
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    return 0;
+  }
+}
+
+LRESULT ModalDialog::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  HWND window = window_.get();
+  switch (message) {
+    case WM_COMMAND: {
+      const int id = LOWORD(wparam);
+      // Enter and Escape come as IDOK and IDCANCEL without a control.
+      if (id == IDOK || id == IDCANCEL) {
+        End(id);
+      } else if (lparam) {
+        OnCommand(id, HIWORD(wparam), reinterpret_cast<HWND>(lparam));
+      }
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+      if (HBRUSH brush = OnLabelColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)))
+        return reinterpret_cast<LRESULT>(brush);
+      return DefWindowProcW(window, message, wparam, lparam);
+    case WM_CLOSE:
+      End(IDCANCEL);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wparam, lparam);
+  }
+}
+
+void ModalDialog::CentreOnOwner() {
+  HWND window = window_.get();
+  RECT owner{}, own{};
+  GetWindowRect(GetWindow(window, GW_OWNER), &owner);
+  GetWindowRect(window, &own);
+  const int width = own.right - own.left;
+  const int height = own.bottom - own.top;
+  SetWindowPos(window, nullptr, owner.left + (owner.right - owner.left - width) / 2,
+               owner.top + (owner.bottom - owner.top - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int ModalDialog::ShowModal(HWND first_focus) {
+  HWND window = window_.get();
+  HWND owner = GetWindow(window, GW_OWNER);
+  CentreOnOwner();
+  result_ = IDCANCEL;
+  running_ = true;
+  EnableWindow(owner, FALSE);
+  ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+  SetFocus(first_focus);
+  MSG message{};
+  while (running_) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == -1) break;
+    if (got == 0) {
+      result_ = IDCANCEL;
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    if (IsDialogMessageW(window, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  running_ = false;
+  // The owner is enabled before the dialog hides, so that it takes the activation back
+  // rather than another program's window.
+  EnableWindow(owner, TRUE);
+  if (IsWindow(window)) ShowWindow(window, SW_HIDE);
+  return result_;
+}
+
+void ModalDialog::End(int result) {
+  result_ = result;
+  running_ = false;
+  // The end may come from a message another thread sent, which GetMessage handles
+  // without returning: a posted message wakes the loop to see it.
+  PostMessageW(window_.get(), WM_NULL, 0, 0);
+}
