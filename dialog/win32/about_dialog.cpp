@@ -98,7 +98,11 @@ void AboutDialog::ShowLinkFont() {
                       static_cast<HFONT>(font));
 }
 
-void AboutDialog::Run() { ShowModal(ok_); }
+// The edition, looked up anew for this showing, is shown with the language's texts.
+void AboutDialog::Run() {
+  ShowTexts();
+  ShowModal(ok_);
+}
 
 void AboutDialog::OnCommand(int id, int code, HWND) {
   if (id == about_dialog_id::kHomePage && code == STN_CLICKED) presenter_.HomePageClicked();

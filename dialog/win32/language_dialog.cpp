@@ -13,8 +13,10 @@ constexpr int kClientWidth = 277;
 constexpr int kClientHeight = 130;
 constexpr int kDropDownHeight = 200;  // with its list open
 
-// The link keeps a font of its own whatever the language.
-const WindowFont kLinkFont{"Tahoma", 8, DEFAULT_CHARSET};
+// The link keeps a face and size of its own whatever the language, but takes the
+// language's character set, so that the system draws its text with a font that has
+// the language's letters where the face has none.
+WindowFont LinkFont(const WindowFont& language) { return WindowFont{"Tahoma", 8, language.charset}; }
 constexpr COLORREF kLinkColor = RGB(0, 0, 255);
 
 BOOL CALLBACK SetFontOnChild(HWND child, LPARAM font) {
@@ -40,8 +42,6 @@ void LanguageDialog::Create(HWND owner) {
   cancel_ = CreateControl(window, {WC_BUTTONW, WS_TABSTOP, 152, 92, 75, 25, IDCANCEL});
   CreateControl(window, {WC_STATICW, SS_ETCHEDHORZ, 8, 80, 261, 2, -1});
   translate_.Attach(translate, [this](bool) { ShowLinkFont(); });
-  link_font_.reset(CreateWindowFont(kLinkFont));
-  hovered_link_font_.reset(CreateWindowFont(kLinkFont, /*underlined=*/true));
   ShowTexts();
 }
 
@@ -52,6 +52,8 @@ void LanguageDialog::ShowTexts() {
     EnumChildWindows(handle(), SetFontOnChild, reinterpret_cast<LPARAM>(created.get()));
     font_ = std::move(created);
   }
+  link_font_.reset(CreateWindowFont(LinkFont(data.font)));
+  hovered_link_font_.reset(CreateWindowFont(LinkFont(data.font), /*underlined=*/true));
   ShowLinkFont();
   SetWindowTextW(handle(), WideFromBytes(data.texts.caption, code_page).c_str());
   SetLabelFittingText(label_, WideFromBytes(data.texts.language, code_page),

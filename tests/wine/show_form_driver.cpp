@@ -11,6 +11,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -20,6 +21,7 @@
 #include "common/insert_request.h"
 #include "common/ports/module_loader.h"
 #include "dialog/win32/control_ids.h"
+#include "dialog/win32/dialog_control_ids.h"
 
 namespace {
 
@@ -288,6 +290,244 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
   return true;
 }
 
+// ---- the Language and About dialogs
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[512] = L"";
+  GetWindowTextW(window, text, 512);
+  return text;
+}
+
+std::string Utf8(const std::wstring& text) {
+  std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr),
+                    '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), static_cast<int>(bytes.size()),
+                      nullptr, nullptr);
+  bytes.pop_back();
+  return bytes;
+}
+
+void CheckShown(HWND control, const std::wstring& expected, const char* what) {
+  CheckText(Utf8(TextOf(control)), Utf8(expected), what);
+}
+
+bool HasChinese(const std::wstring& text) {
+  for (wchar_t c : text)
+    if (c >= 0x4E00 && c <= 0x9FFF) return true;
+  return false;
+}
+
+bool WaitUntil(const std::function<bool()>& holds) {
+  for (DWORD waited = 0; waited < kPatience; waited += 50) {
+    if (holds()) return true;
+    Sleep(50);
+  }
+  return false;
+}
+
+HWND VisibleWindowOfClass(const wchar_t* class_name) {
+  HWND window = FindWindowW(class_name, nullptr);
+  return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// A click on the main window's button, which shows the dialog modally: the click's
+// handler returns only once the dialog closes, so it is posted, not sent.
+HWND OpenDialog(HWND main_window, int button, const wchar_t* class_name) {
+  PostMessageW(Control(main_window, button), BM_CLICK, 0, 0);
+  HWND dialog = nullptr;
+  WaitUntil([&] { return (dialog = VisibleWindowOfClass(class_name)) != nullptr; });
+  Check(dialog != nullptr, "the dialog appears");
+  if (!dialog) return nullptr;
+  Sleep(300);  // painted
+  Check(!IsWindowEnabled(main_window), "the main window waits while the dialog is open");
+  Check(GetWindow(dialog, GW_OWNER) == main_window, "the dialog belongs to the main window");
+  RECT main{}, own{};
+  GetWindowRect(main_window, &main);
+  GetWindowRect(dialog, &own);
+  Check(std::abs((main.left + main.right) - (own.left + own.right)) <= 2 &&
+            std::abs((main.top + main.bottom) - (own.top + own.bottom)) <= 2,
+        "the dialog is centred on the main window");
+  return dialog;
+}
+
+void CloseDialog(HWND main_window, HWND dialog, int button) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(GetDlgItem(dialog, button), BM_CLICK, 0, 0, SMTO_NORMAL, kPatience / 2,
+                      &ignored);
+  Check(WaitUntil([&] { return !IsWindowVisible(dialog) && IsWindowEnabled(main_window); }),
+        "the dialog closes and the main window takes over again");
+}
+
+void CheckClientSize(HWND window, int width, int height) {
+  RECT client{};
+  GetClientRect(window, &client);
+  Check(client.right == width && client.bottom == height,
+        "the client area is " + std::to_string(width) + " x " + std::to_string(height));
+}
+
+std::vector<std::wstring> ListedLanguages(HWND list) {
+  std::vector<std::wstring> names;
+  const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    wchar_t name[256] = L"";
+    SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(name));
+    names.push_back(name);
+  }
+  return names;
+}
+
+std::string StoredLanguageFile() {
+  char value[MAX_PATH] = "";
+  DWORD size = sizeof value;
+  if (RegGetValueA(HKEY_CURRENT_USER, "Software\\Quillmere\\Vantorelle", "LanguageFile",
+                   RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+    return std::string();
+  return value;
+}
+
+constexpr wchar_t kSimplifiedChinese[] = L"\u7B80\u4F53\u4E2D\u6587";
+constexpr wchar_t kTraditionalChinese[] = L"\u7E41\u9AD4\u4E2D\u6587";
+constexpr char kCurVerKey[] = "PowerPoint.Application\\CurVer";
+
+void PlantPowerPointClass(const char* cur_ver) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CLASSES_ROOT, kCurVerKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS)
+    return;
+  RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(cur_ver),
+                 static_cast<DWORD>(strlen(cur_ver) + 1));
+  RegCloseKey(key);
+}
+
+void RemovePowerPointClass() { RegDeleteTreeA(HKEY_CLASSES_ROOT, "PowerPoint.Application"); }
+
+bool IsUnderlined(HWND control) {
+  LOGFONTW font{};
+  HGDIOBJ handle = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
+  return handle && GetObjectW(handle, sizeof font, &font) && font.lfUnderline;
+}
+
+// The pointer moved onto a link underlines it; moved off, the underline goes. (Which
+// pointer the system shows is not asked: Wine tells it late.)
+void CheckLinkUnderPointer(HWND link) {
+  RECT box{};
+  GetWindowRect(link, &box);
+  Check(!IsUnderlined(link), "a link is not underlined at first");
+  SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  Check(WaitUntil([&] { return IsUnderlined(link); }), "the link under the pointer is underlined");
+  // Away from every window of the dialog.
+  SetCursorPos(2, 2);
+  Check(WaitUntil([&] { return !IsUnderlined(link); }), "the underline goes with the pointer");
+}
+
+std::wstring AboutEdition(HWND main_window) {
+  HWND about = OpenDialog(main_window, control_id::kAbout, kAboutDialogClass);
+  if (!about) return L"";
+  const std::wstring edition = TextOf(GetDlgItem(about, about_dialog_id::kEdition));
+  CloseDialog(main_window, about, IDOK);
+  return edition;
+}
+
+// A picture of each dialog as it shows in the language in use.
+void SaveDialogPictures(HWND main_window, const std::string& prefix) {
+  const struct {
+    int button;
+    const wchar_t* class_name;
+    const char* name;
+    int close_with;
+  } dialogs[] = {{control_id::kAbout, kAboutDialogClass, "about.bmp", IDOK},
+                 {control_id::kLanguage, kLanguageDialogClass, "language.bmp", IDCANCEL}};
+  for (const auto& dialog : dialogs) {
+    HWND window = OpenDialog(main_window, dialog.button, dialog.class_name);
+    if (!window) continue;
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Sleep(300);
+    const std::string name = prefix + dialog.name;
+    Check(SaveWindowPicture(window, g_folder + name), name + " is saved");
+    CloseDialog(main_window, window, dialog.close_with);
+  }
+}
+
+ShowFormFunction g_show_form = nullptr;
+
+// Another opening of the dialog library, driven by `drive` until it closes.
+void ShowFormAgain(const std::function<void(HWND)>& drive) {
+  ShowFormCall call{g_show_form, g_folder, ZeroedRequest()};
+  HANDLE dialog = CreateThread(nullptr, 0, CallShowForm, &call, 0, nullptr);
+  HWND main_window = WaitForMainWindow();
+  Check(main_window != nullptr, "the main window appears again");
+  if (main_window) {
+    Sleep(500);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(main_window, WM_NULL, 0, 0, SMTO_BLOCK, kPatience, &ignored);
+    drive(main_window);
+  }
+  Check(WaitForSingleObject(dialog, kPatience) == WAIT_OBJECT_0, "the second ShowForm returns");
+  CloseHandle(dialog);
+}
+
+// The Language dialog lists the three languages by name, English in use; Simplified
+// Chinese chosen and confirmed changes the main window at once and is stored.
+void SwitchToSimplifiedChinese(HWND w) {
+  Check(TextOf(Control(w, control_id::kAbout)) == L"About", "the window starts in English");
+  HWND dialog = OpenDialog(w, control_id::kLanguage, kLanguageDialogClass);
+  if (!dialog) return;
+  CheckClientSize(dialog, 277, 130);
+  HWND list = GetDlgItem(dialog, language_dialog_id::kLanguages);
+  Check(ListedLanguages(list) ==
+            std::vector<std::wstring>{L"English", kSimplifiedChinese, kTraditionalChinese},
+        "the languages are listed by name, each in its own script");
+  Check(SendMessageW(list, CB_GETCURSEL, 0, 0) == 0, "the language in use is preselected");
+  CheckShown(GetDlgItem(dialog, language_dialog_id::kTranslate), L"Translate this software",
+             "the link");
+  CheckLinkUnderPointer(GetDlgItem(dialog, language_dialog_id::kTranslate));
+  SendMessageW(list, CB_SETCURSEL, 1, 0);
+  Notify(list, CBN_SELCHANGE);
+  CloseDialog(w, dialog, IDOK);
+  Check(WaitUntil([&] { return HasChinese(TextOf(Control(w, control_id::kAbout))); }),
+        "the main window's buttons change at once");
+  CheckChinesePageList(w);
+  Check(HasChinese(TextOf(dialog)), "the Language dialog's caption changes too");
+  CheckText(StoredLanguageFile(), "ChineseGB.ini", "the stored language file");
+  Press(w, control_id::kCancel);
+}
+
+void CheckTheNextOpeningIsChinese() {
+  ShowFormAgain([](HWND w) {
+    Check(HasChinese(TextOf(Control(w, control_id::kAbout))), "the next opening is in Chinese");
+    CheckChinesePageList(w);
+    Press(w, control_id::kCancel);
+  });
+}
+
+// The About dialog reads the edition anew at each opening: none at first, then the
+// PowerPoint 2007 class key planted meanwhile.
+void CheckAboutEditions(HWND w) {
+  HWND about = OpenDialog(w, control_id::kAbout, kAboutDialogClass);
+  if (!about) return;
+  CheckClientSize(about, 339, 213);
+  CheckShown(GetDlgItem(about, about_dialog_id::kTitle), L"Vantorelle for PowerPoint",
+             "the product's title");
+  CheckShown(GetDlgItem(about, about_dialog_id::kHomePage), L"github.com/quillmere/vantorelle",
+             "the home page's link");
+  Check(!IsWindowVisible(GetDlgItem(about, about_dialog_id::kTranslator)) &&
+            !IsWindowVisible(GetDlgItem(about, about_dialog_id::kTranslatorLabel)),
+        "English names no translator: the row is hidden");
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  const std::wstring copyright = TextOf(GetDlgItem(about, about_dialog_id::kCopyright));
+  Check(copyright.find(std::to_wstring(now.wYear)) != std::wstring::npos &&
+            copyright.find(L"[xxx]") == std::wstring::npos,
+        "the copyright holds the year: " + Utf8(copyright));
+  CheckShown(GetDlgItem(about, about_dialog_id::kEdition), L"Unknown",
+             "the edition without PowerPoint");
+  CheckLinkUnderPointer(GetDlgItem(about, about_dialog_id::kHomePage));
+  CloseDialog(w, about, IDOK);
+  PlantPowerPointClass("PowerPoint.Application.12");
+  CheckText(Utf8(AboutEdition(w)), "2007", "the edition of the planted PowerPoint 2007");
+  Press(w, control_id::kCancel);
+}
+
 // ---- the scenarios
 
 struct Expected {
@@ -418,17 +658,19 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"screenshots",
        {[](HWND w) {
           SavePagePictures(w, "page");
+          SaveDialogPictures(w, "");
           Press(w, control_id::kCancel);
         },
-        {None, 0, "", "", {"page1.bmp", "page4.bmp", "page8.bmp"}}}},
+        {None, 0, "", "", {"page1.bmp", "page4.bmp", "page8.bmp", "about.bmp", "language.bmp"}}}},
       // The Chinese language files' texts are converted by their own code pages.
       {"chinese-gb",
        {[](HWND w) {
           CheckChinesePageList(w);
           SavePagePictures(w, "gb-page");
+          SaveDialogPictures(w, "gb-");
           Press(w, control_id::kCancel);
         },
-        {None, 0, "", "", {"gb-page1.bmp"}},
+        {None, 0, "", "", {"gb-page1.bmp", "gb-about.bmp", "gb-language.bmp"}},
         nullptr,
         [] { ChooseLanguageFile("ChineseGB.ini"); },
         [] { ChooseLanguageFile("English.ini"); }}},
@@ -436,12 +678,26 @@ const std::map<std::string, Scenario>& Scenarios() {
        {[](HWND w) {
           CheckChinesePageList(w);
           SavePagePictures(w, "big5-page");
+          SaveDialogPictures(w, "big5-");
           Press(w, control_id::kCancel);
         },
-        {None, 0, "", "", {"big5-page1.bmp"}},
+        {None, 0, "", "", {"big5-page1.bmp", "big5-about.bmp", "big5-language.bmp"}},
         nullptr,
         [] { ChooseLanguageFile("ChineseBig5.ini"); },
         [] { ChooseLanguageFile("English.ini"); }}},
+      // The language chosen in the Language dialog holds at once and for the next opening.
+      {"language-switch",
+       {SwitchToSimplifiedChinese,
+        {None, 0, "", "", {}},
+        nullptr,
+        [] { ChooseLanguageFile("English.ini"); },
+        [] {
+          CheckTheNextOpeningIsChinese();
+          ChooseLanguageFile("English.ini");
+        }}},
+      {"about-edition",
+       {CheckAboutEditions, {None, 0, "", "", {}}, nullptr, RemovePowerPointClass,
+        RemovePowerPointClass}},
       // The host's quit message ends the dialog unconfirmed and is posted again.
       {"quit-message",
        {[](HWND w) {
@@ -476,6 +732,7 @@ int main(int argc, char** argv) {
                     argv[2], ZeroedRequest()};
   if (!call.show_form) return std::printf("FAILED: no ShowForm export\n"), 1;
   g_folder = call.folder;
+  g_show_form = call.show_form;
   if (scenario.before) scenario.before();
   // Left over from an earlier call: the dialog resets the record when it shows.
   call.request.Kind = Mp3Player;
