@@ -45,13 +45,14 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 step() { echo "--- $*"; }
 
 # ---------------------------------------------------------------- what the tree holds
-# name|Office version|class id|library id, from the table the builds are made from.
-mapfile -t builds < <(sed -n 's/^ *"\(Addlet[0-9]*\)|[^|]*|[^|]*|\([^|]*\)|[^|]*|\([^"]*\)".*/\1|\2|\3/p' \
+# name|class id|library id|interface id, from the table the builds are made from.
+mapfile -t builds < <(sed -n 's/^ *"\(Addlet[0-9]*\)|[^|]*|[^|]*|\([^|]*\)|\([^|]*\)|\([^"]*\)".*/\1|\2|\4|\3/p' \
                         "$source_dir/cmake/AddinBuilds.cmake")
 [ "${#builds[@]}" -eq 5 ] || { echo "expected five builds, found ${#builds[@]}"; exit 1; }
 field() { local row; for row in "${builds[@]}"; do [ "${row%%|*}" = "$1" ] && echo "$row" | cut -d'|' -f"$2"; done; }
 class_id() { field "$1" 2; }
 library_id() { field "$1" 3; }
+interface_id() { field "$1" 4; }
 office_version() { local n=${1#Addlet}; echo $((10#$n)); }
 
 user=$(wine cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')
@@ -105,6 +106,7 @@ reset_machine() {
         echo "[-$root\\Software\\Classes\\$name.Vantorelle]"
         echo "[-$root\\Software\\Classes\\CLSID\\{$(class_id "$name")}]"
         echo "[-$root\\Software\\Classes\\TypeLib\\{$(library_id "$name")}]"
+        echo "[-$root\\Software\\Classes\\Interface\\{$(interface_id "$name")}]"
       done
     done
   } | reg_import
@@ -198,8 +200,10 @@ EOF
       has_line "$snap" "HKCU[Software\\\\Classes\\\\$name.Vantorelle\\\\CLSID] @=\"{$(class_id "$name")}\"" ||
         fail "$snap: $name's ProgID is not registered"
       grep -Fq "{$(library_id "$name")}" "$work/$snap.reg" || fail "$snap: $name's type library is not registered"
+      grep -Fq "{$(interface_id "$name")}" "$work/$snap.reg" || fail "$snap: $name's interface is not registered"
     else
-      ! grep -Fq -e "$name.Vantorelle" -e "{$(class_id "$name")}" -e "{$(library_id "$name")}" "$work/$snap.reg" ||
+      ! grep -Fq -e "$name.Vantorelle" -e "{$(class_id "$name")}" -e "{$(library_id "$name")}" \
+          -e "{$(interface_id "$name")}" "$work/$snap.reg" ||
         fail "$snap: $name is registered too"
     fi
   done
