@@ -10,7 +10,7 @@
 ; Command line (besides NSIS's own /S):
 ;   /BUILD=AddletNN   register this build whatever PowerPoint is found
 ;
-; Exit codes, for silent runs (the uninstaller keeps 0 and 3):
+; Exit codes, for silent runs (the uninstaller's are 0 and 3):
 !define EXIT_POWERPOINT_RUNNING 3    ; PowerPoint (or another host) holds the files: nothing changed
 !define EXIT_UNKNOWN_BUILD 4         ; /BUILD= names no build: nothing changed
 !define EXIT_NOTHING_REGISTERED 5    ; installed, but no PowerPoint found and no build chosen
@@ -65,11 +65,11 @@ Var CreatedKeys      ; the per-user keys below that this installation created, a
   !insertmacro ${MACRO} 1 "Software\Classes\CLSID"
   !insertmacro ${MACRO} 2 "Software\Classes\Interface"
   !insertmacro ${MACRO} 4 "Software\Classes\TypeLib"
-  !insertmacro ${MACRO} 128 "Software\Classes"
-  !insertmacro ${MACRO} 8 "Software\Microsoft\Office\PowerPoint\Addins"
-  !insertmacro ${MACRO} 16 "Software\Microsoft\Office\PowerPoint"
-  !insertmacro ${MACRO} 32 "Software\Microsoft\Office"
-  !insertmacro ${MACRO} 64 "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+  !insertmacro ${MACRO} 8 "Software\Classes"
+  !insertmacro ${MACRO} 16 "Software\Microsoft\Office\PowerPoint\Addins"
+  !insertmacro ${MACRO} 32 "Software\Microsoft\Office\PowerPoint"
+  !insertmacro ${MACRO} 64 "Software\Microsoft\Office"
+  !insertmacro ${MACRO} 128 "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 !macroend
 
 ; $0 = the canonical name of the build named $1 (any letter case), or empty.
@@ -131,7 +131,7 @@ Function ${UN}WaitUntilPowerPointIsClosed
     Call ${UN}PowerPointHoldsTheFiles
     StrCmp $0 "" closed
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-      "PowerPoint is running and holds ${PRODUCT}'s files.$\r$\n$\r$\nClose PowerPoint, then press Retry." \
+      "PowerPoint is running, or holds ${PRODUCT}'s files open.$\r$\n$\r$\nClose PowerPoint, then press Retry." \
       /SD IDCANCEL IDRETRY check
     DetailPrint "PowerPoint is running: nothing was changed."
     SetErrorLevel ${EXIT_POWERPOINT_RUNNING}
