@@ -9,8 +9,9 @@ native=(build-essential cmake ninja-build pkg-config git locales
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         zlib1g-dev nlohmann-json3-dev libcli11-dev time
         clang libclang-rt-14-dev haxe)
+# nsis: makensis makes the Windows installer.
 windows=(g++-mingw-w64-i686 libz-mingw-w64-dev mingw-w64-tools libwine-dev
-         wine wine32:i386 xvfb)
+         wine wine32:i386 xvfb nsis)
 # The player movies are played in Ruffle inside Chromium, driven from Node.js; Chromium
 # draws their device fonts, and needs a font with Chinese characters for the Chinese texts.
 player=(chromium ffmpeg fonts-noto-cjk)

@@ -1,0 +1,75 @@
+# The per-user installer, dist/VantorelleSetup.exe, made by NSIS's makensis from
+# installer/vantorelle.nsi. The script learns the builds and the language files from
+# an include generated here, so a build or a language added to the tree is installed
+# (and uninstalled) without touching the script.
+find_program(VANTORELLE_MAKENSIS makensis)
+
+set(VANTORELLE_SETUP ${CMAKE_BINARY_DIR}/dist/VantorelleSetup.exe)
+
+if(NOT VANTORELLE_MAKENSIS)
+  message(WARNING "makensis not found: the installer (dist/VantorelleSetup.exe) is not built. "
+                  "Install Debian's package nsis (scripts/install-deps.sh does) and configure again.")
+  add_custom_target(installer
+    COMMAND ${CMAKE_COMMAND} -E echo
+            "makensis not found: install Debian's package nsis and configure again"
+    COMMAND ${CMAKE_COMMAND} -E false)
+  return()
+endif()
+
+# Newest PowerPoint first: the edition found first picks its build. A build's number is
+# the Office version it serves ("Addlet11" serves 11, PowerPoint 2003).
+set(_builds_nsh "; Generated from cmake/AddinBuilds.cmake and Languages/.\n")
+string(APPEND _builds_nsh "!macro VANTORELLE_FOR_EACH_BUILD MACRO\n")
+set(_rows ${VANTORELLE_ADDIN_BUILDS})
+list(REVERSE _rows)
+set(_addin_files "")
+foreach(_row IN LISTS _rows)
+  string(REPLACE "|" ";" _fields "${_row}")
+  list(GET _fields 0 _name)
+  string(REGEX REPLACE "^Addlet0?" "" _office_version "${_name}")
+  string(APPEND _builds_nsh "  !insertmacro \${MACRO} ${_name} ${_office_version}\n")
+  list(APPEND _addin_files ${CMAKE_BINARY_DIR}/bin/${_name}.dll)
+endforeach()
+string(APPEND _builds_nsh "!macroend\n\n!macro VANTORELLE_FOR_EACH_LANGUAGE MACRO\n")
+file(GLOB _languages CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/Languages
+     ${PROJECT_SOURCE_DIR}/Languages/*.ini)
+list(SORT _languages)
+set(_language_files "")
+foreach(_language IN LISTS _languages)
+  string(APPEND _builds_nsh "  !insertmacro \${MACRO} ${_language}\n")
+  list(APPEND _language_files ${PROJECT_SOURCE_DIR}/Languages/${_language})
+endforeach()
+string(APPEND _builds_nsh "!macroend\n")
+set(_builds_include ${CMAKE_BINARY_DIR}/generated/installer/builds.nsh)
+file(CONFIGURE OUTPUT ${_builds_include} CONTENT "${_builds_nsh}" @ONLY)
+
+# The user gets the modules without their debugging information (the build's own copies
+# keep it): a fifth of the size, and the package is made in seconds.
+set(_stage ${CMAKE_BINARY_DIR}/generated/installer/files)
+set(_staged_files "")
+foreach(_module IN LISTS _addin_files ITEMS ${CMAKE_BINARY_DIR}/bin/Vantorelle.dll)
+  get_filename_component(_module_name ${_module} NAME)
+  add_custom_command(OUTPUT ${_stage}/${_module_name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}
+    COMMAND ${CMAKE_STRIP} --strip-debug -o ${_stage}/${_module_name} ${_module}
+    DEPENDS ${_module}
+    VERBATIM)
+  list(APPEND _staged_files ${_stage}/${_module_name})
+endforeach()
+
+set(_script ${PROJECT_SOURCE_DIR}/installer/vantorelle.nsi)
+add_custom_command(OUTPUT ${VANTORELLE_SETUP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist
+  COMMAND ${VANTORELLE_MAKENSIS} -V2 -WX
+          -DVERSION=${PROJECT_VERSION}
+          -DBUILDS_NSH=${_builds_include}
+          -DBIN_DIR=${_stage}
+          -DLANGUAGES_DIR=${PROJECT_SOURCE_DIR}/Languages
+          -DOUT_FILE=${VANTORELLE_SETUP}
+          ${_script}
+  DEPENDS ${_script} ${_builds_include} ${_staged_files} ${_language_files}
+  COMMENT "Making the installer dist/VantorelleSetup.exe"
+  VERBATIM)
+# Part of the default build: it takes a few seconds.
+add_custom_target(installer ALL DEPENDS ${VANTORELLE_SETUP})
+add_dependencies(installer Vantorelle ${VANTORELLE_ADDIN_TARGETS})
