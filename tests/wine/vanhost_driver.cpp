@@ -50,6 +50,7 @@ struct Scenario {
   bool chinese_folder = false;  // a folder whose name's last byte is 0x5C in code page 950
   int exit_code = 0;
   bool screenshot = false;
+  std::string said = "";  // what the host says on its standard error
 };
 
 std::string Utf8(const std::wstring& wide) {
@@ -218,7 +219,8 @@ const std::map<std::string, Scenario>& Scenarios() {
         {Flash({{"Movie", "FLVPlayer.swf?file=clip.flv"}, {"Base", "."}}, 330, 240)},
         {"clip.flv", "FLVPlayer.swf"}}},
       {"2010-no-button", {kAddlet2010, "button", nullptr, {}, {}, {}, 0, "", false, false,
-                          kNoSuchControl}},
+                          kNoSuchControl, false,
+                          "vanhost: this build of the add-in has no toolbar button to click"}},
       // A presentation never saved: the add-in says so and shows no dialog.
       {"unsaved", {kAddlet2003, "button", nullptr, {}, {}, {}, 0, "*", true}},
       {"missing-dialog-library",
@@ -292,10 +294,20 @@ bool StartHost(const std::wstring& vanhost, const Scenario& scenario, const std:
                          L" --click " + Wide(scenario.click) + L" --record " +
                          Quoted(work + L"record.json");
   if (scenario.screenshot) command += L" --screenshot " + Quoted(work + L"vanhost.bmp");
+  // What the host says goes to a file of the work folder.
+  SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+  HANDLE said = CreateFileW((work + L"said.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                            &inherited, CREATE_ALWAYS, 0, nullptr);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
-  return CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, host);
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = said;
+  startup.hStdError = said;
+  const bool started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                      nullptr, &startup, host);
+  CloseHandle(said);
+  return started;
 }
 
 // ---- the record
@@ -430,6 +442,9 @@ int main() {
             std::to_string(exit_code));
 
   CheckRecord(work + L"record.json", scenario);
+  const std::string said = ReadFile(Ansi(work + L"said.txt"));
+  Check(scenario.said.empty() ? said.empty() : said.find(scenario.said) != std::string::npos,
+        "the host says \"" + scenario.said + "\", not \"" + said + "\"");
   for (const std::string& file : scenario.files)
     Check(FileExists(ansi_folder + file), file + " is in the presentation folder");
   for (const std::string& file : scenario.absent)
