@@ -23,6 +23,8 @@ std::shared_ptr<CommandBarControlState> CommandBarModel::Make(int32_t type,
   control->id = ++last_id_;
   control->type = type;
   control->caption = caption;
+  for (char c : caption)
+    if (c != '&') control->name += c;
   return control;
 }
 
@@ -31,6 +33,7 @@ std::shared_ptr<CommandBarControlState> CommandBarModel::Add(CommandBarControls&
   auto control = Make(type, "");
   control->temporary = temporary;
   control->added = true;
+  control->name = "control" + std::to_string(++added_);
   controls.push_back(control);
   return control;
 }
@@ -50,12 +53,7 @@ std::vector<AddedControl> CommandBarModel::AddedControls() const {
   for (const auto& bar : bars_) CollectAdded(bar->name, bar->controls, &added);
   for (const auto& bar : bars_)
     for (const auto& menu : bar->controls)
-      if (menu->is_popup()) {
-        std::string caption;
-        for (char c : menu->caption)
-          if (c != '&') caption += c;
-        CollectAdded(bar->name + "/" + caption, menu->items, &added);
-      }
+      if (menu->is_popup()) CollectAdded(bar->name + "/" + menu->name, menu->items, &added);
   return added;
 }
 

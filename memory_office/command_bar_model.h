@@ -11,6 +11,7 @@
 // draws it.
 struct CommandBarControlState {
   int id = 0;              // unique within the model, from 1
+  std::string name;        // its caption without "&"; "control1", "control2", ... when added
   int32_t type = 1;        // msoControlButton; a menu is a popup (10)
   std::string caption;     // ANSI, as the rest of the Office model
   std::string tooltip;
@@ -63,6 +64,7 @@ class CommandBarModel {
 
  private:
   std::shared_ptr<CommandBarControlState> Make(int32_t type, const std::string& caption);
+  int added_ = 0;
 
   std::vector<std::shared_ptr<CommandBarState>> bars_;
   std::shared_ptr<CommandBarState> menu_bar_;

@@ -132,6 +132,8 @@ class Host {
       outcome_.disconnected = SUCCEEDED(addin_->OnDisconnection(ext_dm_HostShutdown, &custom));
     }
     SafeArrayDestroy(custom);
+    // A connection that failed part way may have left a sink advised.
+    bars_.DropSinks();
     addin_.reset();
   }
 

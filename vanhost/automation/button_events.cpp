@@ -9,7 +9,7 @@ namespace {
 constexpr DISPID kClick = 1;
 }
 
-void ButtonEvents::FireClick(IDispatch* control) {
+void ButtonEvents::FireClick(IDispatch* control, VARIANT_BOOL* cancel_default) {
   AddRef();  // a sink may let go of the last reference while it runs
   std::vector<DWORD> cookies;
   for (const auto& sink : sinks_) cookies.push_back(sink.first);
@@ -17,11 +17,10 @@ void ButtonEvents::FireClick(IDispatch* control) {
     auto sink = sinks_.find(cookie);
     if (sink == sinks_.end()) continue;
     ComPtr<IDispatch> target = sink->second;
-    VARIANT_BOOL cancel_default = VARIANT_FALSE;
     VARIANT args[2];  // in reverse order: CancelDefault, then Ctrl
     VariantInit(&args[0]);
     args[0].vt = VT_BYREF | VT_BOOL;
-    args[0].pboolVal = &cancel_default;
+    args[0].pboolVal = cancel_default;
     VariantInit(&args[1]);
     args[1].vt = VT_DISPATCH;
     args[1].pdispVal = control;

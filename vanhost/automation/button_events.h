@@ -16,8 +16,10 @@ class ButtonEvents final : public IConnectionPointContainer, public IConnectionP
 
   // Click(Ctrl, CancelDefault) to every sink; `control` is the clicked control. A sink
   // that goes away during the click (the add-in disconnected meanwhile) is not called.
-  void FireClick(IDispatch* control);
+  // CancelDefault starts as *cancel_default and is left as the sinks set it.
+  void FireClick(IDispatch* control, VARIANT_BOOL* cancel_default);
   bool HasSinks() const { return !sinks_.empty(); }
+  void DropSinks() { sinks_.clear(); }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
   ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }

@@ -41,6 +41,20 @@ std::function<HRESULT(const Variant&)> Setting(bool* flag) {
   return [flag](const Variant& value) { return value.ToBool(flag) ? S_OK : DISP_E_TYPEMISMATCH; };
 }
 
+std::string ValueText(const Variant& value) {
+  if (value.type() == VT_BOOL) return value.get().boolVal ? "true" : "false";
+  std::string text;
+  value.ToAnsi(&text);
+  return text;
+}
+
+// Add's arguments as Office declares them: Type 1, Id, Parameter and Before left out,
+// Temporary as a 2-byte integer.
+bool DeclaredAddArguments(const Args& args) {
+  return args.size() == 5 && args[0].type() == VT_I4 && !Given(args, 1) && !Given(args, 2) &&
+         !Given(args, 3) && args[4].type() == VT_I2;
+}
+
 // A copy of the picture's bitmap, which the caller owns; null for anything else.
 HBITMAP BitmapOfPicture(const Variant& value) {
   ComPtr<IDispatch> object;
@@ -102,6 +116,8 @@ ComPtr<IDispatch> CommandBarsAutomation::Bars() {
                return S_OK;
              })
       .OnGet("ActiveMenuBar", [this](const Args&, Variant* result) {
+        const HRESULT observed = Observe("ActiveMenuBar");
+        if (FAILED(observed)) return observed;
         if (!model_->menu_bar()) return E_FAIL;
         *result = Variant(BarObject(model_->menu_bar()).get());
         return S_OK;
@@ -118,19 +134,18 @@ ComPtr<IDispatch> CommandBarsAutomation::BarObject(const std::shared_ptr<Command
   made->OnGet("Name", Returning([state] { return Variant(state->name); }))
       .OnGet("NameLocal", Returning([state] { return Variant(state->name); }))
       .OnGet("Controls", [this, bar](const Args&, Variant* result) {
-        *result = Variant(ControlsObject(bar, &bar->controls).get());
+        *result = Variant(ControlsObject(bar, &bar->controls, bar->name).get());
         return S_OK;
       })
       .OnGet("Visible", Returning([state] { return Variant(state->visible); }))
-      .OnPut("Visible", [this, state](const Variant& value) {
-        return Changed(Setting(&state->visible)(value));
-      });
+      .OnPut("Visible", Observed(state->name + ".Visible", Setting(&state->visible)));
   object = Owned(made);
   return object;
 }
 
 ComPtr<IDispatch> CommandBarsAutomation::ControlsObject(std::shared_ptr<void> owner,
-                                                        CommandBarControls* controls) {
+                                                        CommandBarControls* controls,
+                                                        std::string owner_name) {
   ComPtr<IDispatch>& object = objects_[controls];
   if (object) return object;
   auto* made = new AutomationObject;
@@ -147,7 +162,10 @@ ComPtr<IDispatch> CommandBarsAutomation::ControlsObject(std::shared_ptr<void> ow
              })
       // Add(Type, Id, Parameter, Before, Temporary): only new buttons and menus at the
       // end are made; Id, Parameter and Before are not modelled.
-      .OnCall("Add", [this, owner, controls](const Args& args, Variant* result) {
+      .OnCall("Add", [this, owner, controls, owner_name](const Args& args, Variant* result) {
+        const HRESULT observed = Observe(
+            owner_name + ".Add" + (DeclaredAddArguments(args) ? "" : " with odd arguments"));
+        if (FAILED(observed)) return observed;
         int32_t type = 1;
         if (Given(args, 0) && !args[0].ToInt32(&type)) return DISP_E_TYPEMISMATCH;
         if (type != 1 && type != CommandBarControlState::kPopupType) return E_INVALIDARG;
@@ -156,7 +174,7 @@ ComPtr<IDispatch> CommandBarsAutomation::ControlsObject(std::shared_ptr<void> ow
         if (Given(args, 4) && !args[4].ToBool(&temporary)) return DISP_E_TYPEMISMATCH;
         auto control = model_->Add(*controls, type, temporary);
         *result = Variant(ControlObject(control).get());
-        return Changed(S_OK);
+        return S_OK;
       });
   object = Owned(made);
   return object;
@@ -168,40 +186,43 @@ ComPtr<IDispatch> CommandBarsAutomation::ControlObject(
   if (object) return object;
   CommandBarControlState* state = control.get();
   auto* made = new AutomationObject;
-  auto changing = [this](std::function<HRESULT(const Variant&)> set) {
-    return [this, set](const Variant& value) { return Changed(set(value)); };
-  };
+  const std::string& name = state->name;
   made->OnGet("Caption", Returning([state] { return Variant(state->caption); }))
-      .OnPut("Caption", changing(Setting(&state->caption)))
+      .OnPut("Caption", Observed(name + ".Caption", Setting(&state->caption)))
       .OnGet("TooltipText", Returning([state] { return Variant(state->tooltip); }))
-      .OnPut("TooltipText", changing(Setting(&state->tooltip)))
+      .OnPut("TooltipText", Observed(name + ".TooltipText", Setting(&state->tooltip)))
       .OnGet("Tag", Returning([state] { return Variant(state->tag); }))
-      .OnPut("Tag", changing(Setting(&state->tag)))
+      .OnPut("Tag", Observed(name + ".Tag", Setting(&state->tag)))
       .OnGet("Visible", Returning([state] { return Variant(state->visible); }))
-      .OnPut("Visible", changing(Setting(&state->visible)))
+      .OnPut("Visible", Observed(name + ".Visible", Setting(&state->visible)))
       .OnGet("Enabled", Returning([state] { return Variant(state->enabled); }))
-      .OnPut("Enabled", changing(Setting(&state->enabled)))
+      .OnPut("Enabled", Observed(name + ".Enabled", Setting(&state->enabled)))
       .OnGet("Type", Returning([state] { return Variant(state->type); }))
       .OnGet("Id", Returning([state] { return Variant(int32_t(state->id)); }));
   if (state->is_popup()) {
     made->AcceptInterface(kCommandBarPopupInterface)
         .OnGet("Controls", [this, control](const Args&, Variant* result) {
-          *result = Variant(ControlsObject(control, &control->items).get());
+          *result = Variant(ControlsObject(control, &control->items, control->name).get());
           return S_OK;
         });
   } else {
     made->AcceptInterface(kCommandBarButtonInterface)
         .OnGet("Style", Returning([state] { return Variant(state->style); }))
-        .OnPut("Style",
-               [this, state](const Variant& value) {
-                 return Changed(value.ToInt32(&state->style) ? S_OK : DISP_E_TYPEMISMATCH);
-               })
+        .OnPut("Style", Observed(name + ".Style",
+                                 [state](const Variant& value) {
+                                   return value.ToInt32(&state->style) ? S_OK
+                                                                       : DISP_E_TYPEMISMATCH;
+                                 }))
         .OnPut("Picture",
                [this, state](const Variant& value) {
+                 const HRESULT observed = Observe(state->name + ".Picture");
+                 if (FAILED(observed)) return observed;
                  HBITMAP bitmap = BitmapOfPicture(value);
                  return bitmap ? SetFace(*state, bitmap) : DISP_E_TYPEMISMATCH;
                })
         .OnCall("PasteFace", [this, state](const Args&, Variant*) {
+          const HRESULT observed = Observe(state->name + ".PasteFace");
+          if (FAILED(observed)) return observed;
           HBITMAP bitmap = BitmapOnClipboard();
           return bitmap ? SetFace(*state, bitmap) : E_FAIL;
         });
@@ -226,12 +247,15 @@ HRESULT CommandBarsAutomation::SetFace(CommandBarControlState& control, HBITMAP 
   face = bitmap;
   control.face_width = size.bmWidth;
   control.face_height = size.bmHeight;
-  return Changed(S_OK);
+  return S_OK;
 }
 
-HRESULT CommandBarsAutomation::Changed(HRESULT status) {
-  if (SUCCEEDED(status) && on_change_) on_change_();
-  return status;
+std::function<HRESULT(const Variant&)> CommandBarsAutomation::Observed(
+    const std::string& call, std::function<HRESULT(const Variant&)> set) {
+  return [this, call, set](const Variant& value) {
+    const HRESULT observed = Observe(call + "=" + ValueText(value));
+    return FAILED(observed) ? observed : set(value);
+  };
 }
 
 HBITMAP CommandBarsAutomation::Face(int control_id) const {
@@ -240,13 +264,27 @@ HBITMAP CommandBarsAutomation::Face(int control_id) const {
 }
 
 bool CommandBarsAutomation::Click(int control_id) {
+  VARIANT_BOOL cancel_default = VARIANT_FALSE;
+  return Click(control_id, &cancel_default);
+}
+
+bool CommandBarsAutomation::Click(int control_id, VARIANT_BOOL* cancel_default) {
   auto events = events_.find(control_id);
   auto control = model_->Find(control_id);
   if (events == events_.end() || !control) return false;
   ComPtr<IDispatch> object = ControlObject(control);
   ButtonEvents* target = events->second;
   target->AddRef();
-  target->FireClick(object.get());
+  target->FireClick(object.get(), cancel_default);
   target->Release();
   return true;
+}
+
+void CommandBarsAutomation::DropSinks() {
+  for (auto& events : events_) events.second->DropSinks();
+}
+
+bool CommandBarsAutomation::HasSinks(int control_id) const {
+  auto events = events_.find(control_id);
+  return events != events_.end() && events->second->HasSinks();
 }

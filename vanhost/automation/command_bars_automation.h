@@ -6,8 +6,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "addin/win32/com/com_ptr.h"
+#include "addin/win32/com/variant.h"
 #include "memory_office/command_bar_model.h"
 
 class ButtonEvents;
@@ -34,22 +36,41 @@ class CommandBarsAutomation {
   // no control has that id.
   bool Click(int control_id);
 
-  // Called after every change an add-in makes to a bar or control.
-  void set_on_change(std::function<void()> on_change) { on_change_ = std::move(on_change); }
+  // A user's click as above; *cancel_default is what the sinks left in CancelDefault.
+  bool Click(int control_id, VARIANT_BOOL* cancel_default);
+  // Whether an add-in listens to the control's clicks.
+  bool HasSinks(int control_id) const;
+  // Lets go of every sink still advised, as Office does when it unloads an add-in: to be
+  // called while the add-in still lives, since a sink may be part of the add-in's object
+  // and not counted on its own.
+  void DropSinks();
+
+  // Told of every call an add-in makes on the bars, before it takes effect, as
+  // "CommandBars", "ActiveMenuBar", "Standard.Add", "control1.Caption=Vantorelle",
+  // "control1.Picture", "control1.PasteFace", "Standard.Visible=true" (an Add whose
+  // arguments are not as Office declares them is told "... with odd arguments"). A
+  // failure it returns is the call's, and the call changes nothing. No observer: every
+  // call goes ahead.
+  using Observer = std::function<HRESULT(const std::string& call)>;
+  void set_observer(Observer observer) { observer_ = std::move(observer); }
+  HRESULT Observe(const std::string& call) { return observer_ ? observer_(call) : S_OK; }
 
  private:
   ComPtr<IDispatch> BarObject(const std::shared_ptr<CommandBarState>& bar);
-  ComPtr<IDispatch> ControlsObject(std::shared_ptr<void> owner, CommandBarControls* controls);
+  ComPtr<IDispatch> ControlsObject(std::shared_ptr<void> owner, CommandBarControls* controls,
+                                   std::string owner_name);
   ComPtr<IDispatch> ControlObject(const std::shared_ptr<CommandBarControlState>& control);
   HRESULT SetFace(CommandBarControlState& control, HBITMAP bitmap);
-  HRESULT Changed(HRESULT status);
+  // A property set: observed as "<name>.<property>=<value>", then `set`.
+  std::function<HRESULT(const Variant&)> Observed(const std::string& call,
+                                                  std::function<HRESULT(const Variant&)> set);
 
   std::shared_ptr<CommandBarModel> model_;
   ComPtr<IDispatch> bars_;
   std::map<const void*, ComPtr<IDispatch>> objects_;  // by the model's part
   std::map<int, ButtonEvents*> events_;               // by control id, one reference each
   std::map<int, HBITMAP> faces_;
-  std::function<void()> on_change_;
+  Observer observer_;
 };
 
 // The interfaces a command bar control answers for besides IDispatch.

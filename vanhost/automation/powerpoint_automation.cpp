@@ -237,6 +237,8 @@ ComPtr<IDispatch> PowerPointApplication(office::Application& office, CommandBars
              Walk<office::DocumentWindow>([model](auto* out) { return model->ActiveWindow(out); },
                                           WindowObject))
       .OnGet("CommandBars", [command_bars](const Args&, Variant* result) {
+        const HRESULT observed = command_bars->Observe("CommandBars");
+        if (FAILED(observed)) return observed;
         *result = Variant(command_bars->Bars().get());
         return S_OK;
       });
