@@ -1,7 +1,8 @@
 # The code's layers, each its own target, linked only downward:
 #
 #   cli (the tool)
-#                                                addin/module (the COM add-in builds)
+#   vanhost (the PowerPoint stand-in)            addin/module (the COM add-in builds)
+#   vanhost/automation (the model as automation objects)
 #   memory_office (the in-memory Office model)   addin/win32 (COM, late binding)
 #                                                dialog/win32 (the dialog's view)
 #   addin core                dialog core                platform adapters
@@ -46,3 +47,6 @@ set(VANTORELLE_DIALOG_WIN32_INCLUDES ${VANTORELLE_PLATFORM_INCLUDES} dialog/*.h
     dialog/preparation dialog/presenter dialog/win32)
 set(VANTORELLE_CLI_INCLUDES ${VANTORELLE_PLATFORM_INCLUDES} dialog/*.h dialog/preparation
     addin/*.h addin/office memory_office cli)
+set(VANTORELLE_OFFICE_AUTOMATION_INCLUDES ${VANTORELLE_MEMORY_OFFICE_INCLUDES} addin/win32/com
+    vanhost/automation)
+set(VANTORELLE_VANHOST_INCLUDES ${VANTORELLE_OFFICE_AUTOMATION_INCLUDES} platform vanhost/*.h)

@@ -1,7 +1,7 @@
-// The add-in object connected to a fake Office: command bars, controls and menus made of
-// automation objects with connection points, reached by late binding as PowerPoint's
-// are. Runs as a Windows program (under Wine here) for the builds of PowerPoint 2000,
-// 2003 and 2010.
+// The add-in object connected to PowerPoint as the stand-in plays it (vanhost/automation):
+// command bars, controls and menus made of automation objects with connection points,
+// reached by late binding as PowerPoint's are. Runs as a Windows program (under Wine
+// here) for the builds of PowerPoint 2000, 2003 and 2010.
 #include <windows.h>
 #include <ocidl.h>
 #include <olectl.h>
@@ -26,8 +26,11 @@
 #include "fakes/fake_module_loader.h"
 #include "fakes/fake_prompt.h"
 #include "fakes/fake_registry.h"
-#include "support/fake_button_events.h"
-#include "support/fake_dispatch.h"
+#include "memory_office/command_bar_model.h"
+#include "memory_office/recording_office.h"
+#include "vanhost/automation/automation_object.h"
+#include "vanhost/automation/command_bars_automation.h"
+#include "vanhost/automation/powerpoint_automation.h"
 
 namespace {
 
@@ -41,25 +44,8 @@ const AddinBuild kBuild2003 = {kTestClass, kTestInterface, kTestLibrary, "Addlet
 const AddinBuild kBuild2010 = {kTestClass, kTestInterface, kTestLibrary, "Addlet14",
                                "Addlet14.Vantorelle", false, false};
 
-const IID kIidPowerPointApplication = {0x91493442, 0x5A91, 0x11CF,
-                                       {0x87, 0x00, 0x00, 0xAA, 0x00, 0x60, 0x26, 0x3B}};
-const IID kIidCommandBarPopup = {0x000C030A, 0x0000, 0x0000,
-                                 {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 constexpr HRESULT kFaceRefused = static_cast<HRESULT>(0x800A01A8u);
 constexpr char kUserText[] = "the user's own clipboard text";
-
-ComPtr<IDispatch> Own(FakeDispatch* object) {
-  ComPtr<IDispatch> owned;
-  owned.attach(object);
-  return owned;
-}
-
-std::string Text(const Variant& value) {
-  if (value.type() == VT_BOOL) return value.get().boolVal == VARIANT_TRUE ? "true" : "false";
-  std::string text;
-  value.ToAnsi(&text);
-  return text;
-}
 
 void PutClipboardText(const std::string& text) {
   ASSERT_TRUE(OpenClipboard(nullptr));
@@ -95,147 +81,60 @@ std::string ClipboardBitmap() {
   return size;
 }
 
-// PowerPoint's command bars as automation objects. Every property set and method call
-// on them is written to `log` in order; `failures` makes a named step fail.
+// A presentation that is never there: a click's command asks for it and ends quietly.
+class NoPresentation : public RecordingOffice {
+ public:
+  int active_presentation_reads = 0;
+  std::function<void()> on_active_presentation;
+
+ protected:
+  office::HResult Answer(const std::string& member, std::size_t) override {
+    if (member != "Application.ActivePresentation") return office::kOk;
+    ++active_presentation_reads;
+    if (on_active_presentation) on_active_presentation();
+    return office::kFail;
+  }
+};
+
+// PowerPoint as the stand-in plays it: the in-memory model made automation objects, the
+// command bars' with Click connection points. Every call on the bars is written to `log`
+// in order; `failures` makes a named call fail.
 class FakeOfficeUi {
  public:
   std::vector<std::string> log;
   std::map<std::string, HRESULT> failures;
-  std::vector<std::unique_ptr<FakeButtonEvents>> events;  // of each control made
-  std::vector<ComPtr<IDispatch>> made;
-  std::string toolbar_name = "Standard";
   bool is_powerpoint = true;
-  std::string bitmap_at_paste;
-  std::function<void()> on_active_presentation;
-  int active_presentation_reads = 0;
+  NoPresentation office;
+  CommandBarsAutomation bars{CommandBarModel::PowerPointBars()};
 
   FakeOfficeUi() {
-    auto* popup = new FakeDispatch;
-    popup->AcceptInterface(kIidCommandBarPopup)
-        .OnGet("Control", [this](const std::vector<Variant>&, Variant* result) {
-          *result = Variant(popup_.get());
-          return S_OK;
-        })
-        .OnGet("Controls", Returning(Variant(Controls("Insert").get())));
-    popup_ = Own(popup);
-
-    auto* menus = new FakeDispatch;
-    menus->OnGet("Count", Returning(Variant(int32_t{5})))
-        .OnGet("Item", [this](const std::vector<Variant>& args, Variant* result) {
-          int32_t position = 0;
-          if (args.size() != 1 || args[0].type() != VT_I4 || !args[0].ToInt32(&position))
-            return E_INVALIDARG;
-          *result = Variant(position == 4 ? popup_.get() : Own(new FakeDispatch).get());
-          return S_OK;
-        });
-    menu_bar_ = Bar("Menu Bar", Own(menus));
-    toolbar_ = Bar("", Controls("Standard"));
-
-    auto* bars = new FakeDispatch;
-    bars->OnGet("Count", Returning(Variant(int32_t{2})))
-        .OnGet("Item", [this](const std::vector<Variant>& args, Variant* result) {
-          int32_t index = 0;
-          if (args.size() != 1 || args[0].type() != VT_I4 || !args[0].ToInt32(&index))
-            return E_INVALIDARG;
-          *result = Variant(index == 1 ? menu_bar_.get() : toolbar_.get());
-          return S_OK;
-        })
-        .OnGet("ActiveMenuBar", [this](const std::vector<Variant>&, Variant* result) {
-          *result = Variant(menu_bar_.get());
-          return Step("ActiveMenuBar");
-        });
-    bars_ = Own(bars);
+    bars.set_observer([this](const std::string& call) {
+      log.push_back(call);
+      auto failure = failures.find(call);
+      return failure == failures.end() ? S_OK : failure->second;
+    });
   }
 
   // A new application object each time, as PowerPoint hands one to each connection.
   ComPtr<IDispatch> Application() {
-    auto* application = new FakeDispatch;
-    if (is_powerpoint) application->AcceptInterface(kIidPowerPointApplication);
-    application->OnGet("CommandBars", [this](const std::vector<Variant>&, Variant* result) {
-      log.push_back("CommandBars");
-      *result = Variant(bars_.get());
-      return S_OK;
-    });
-    application->OnGet("ActivePresentation", [this](const std::vector<Variant>&, Variant*) {
-      ++active_presentation_reads;
-      if (on_active_presentation) on_active_presentation();
-      return E_FAIL;  // no presentation: the command ends quietly
-    });
-    return Own(application);
+    if (is_powerpoint) return PowerPointApplication(office, bars);
+    return Owned(new AutomationObject);  // another host, not PowerPoint's _Application
   }
 
- private:
-  static FakeDispatch::Member Returning(Variant value) {
-    return [value](const std::vector<Variant>&, Variant* result) {
-      *result = value;
-      return S_OK;
-    };
-  }
+  void RenameStandardBar(const std::string& name) { bars.model().bars()[1]->name = name; }
 
-  HRESULT Step(const std::string& line) {
-    log.push_back(line);
-    auto failure = failures.find(line);
-    return failure == failures.end() ? S_OK : failure->second;
+  // The controls the add-in made, in the order made.
+  std::vector<std::shared_ptr<CommandBarControlState>> Made() {
+    std::vector<std::shared_ptr<CommandBarControlState>> made;
+    for (const AddedControl& added : bars.model().AddedControls()) made.push_back(added.control);
+    std::sort(made.begin(), made.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    return made;
   }
-
-  ComPtr<IDispatch> Bar(const std::string& fixed_name, ComPtr<IDispatch> controls) {
-    auto* bar = new FakeDispatch;
-    bar->OnGet("Name", [this, fixed_name](const std::vector<Variant>&, Variant* result) {
-          *result = Variant(fixed_name.empty() ? toolbar_name : fixed_name);
-          return S_OK;
-        })
-        .OnGet("Controls", Returning(Variant(controls.get())))
-        .OnPut("Visible", [this, fixed_name](const Variant& value) {
-          return Step((fixed_name.empty() ? toolbar_name : fixed_name) + ".Visible=" + Text(value));
-        });
-    return Own(bar);
+  bool Listening(std::size_t control) { return bars.HasSinks(Made().at(control)->id); }
+  // A user's click on a control the add-in made.
+  bool Click(std::size_t control, VARIANT_BOOL* cancel_default) {
+    return bars.Click(Made().at(control)->id, cancel_default);
   }
-
-  // A bar's or menu's controls; Add checks the arguments as Office declares them.
-  ComPtr<IDispatch> Controls(const std::string& owner) {
-    auto* controls = new FakeDispatch;
-    controls->OnCall("Add", [this, owner](const std::vector<Variant>& args, Variant* result) {
-      const bool as_declared =
-          args.size() == 5 && args[0].type() == VT_I4 && args[0].get().lVal == 1 &&
-          args[1].type() == VT_ERROR && args[1].get().scode == DISP_E_PARAMNOTFOUND &&
-          args[2].type() == VT_ERROR && args[3].type() == VT_ERROR &&
-          args[4].type() == VT_I2 && args[4].get().iVal == -1;
-      const HRESULT status = Step(owner + ".Add" + (as_declared ? "" : " with odd arguments"));
-      if (SUCCEEDED(status)) *result = Variant(Control().get());
-      return status;
-    });
-    return Own(controls);
-  }
-
-  ComPtr<IDispatch> Control() {
-    const std::string name = "control" + std::to_string(made.size() + 1);
-    auto* control = new FakeDispatch;
-    for (const char* property : {"Style", "Visible", "Caption", "TooltipText", "Tag", "Enabled"}) {
-      const std::string prefix = name + "." + property + "=";
-      control->OnPut(property, [this, prefix](const Variant& value) {
-        return Step(prefix + Text(value));
-      });
-    }
-    control->OnPut("Picture", [this, name](const Variant& value) {
-      ComPtr<IDispatch> object;
-      ComPtr<IPictureDisp> picture;
-      const bool is_picture = value.ToDispatch(&object) &&
-                              SUCCEEDED(object->QueryInterface(
-                                  IID_IPictureDisp, reinterpret_cast<void**>(picture.put())));
-      return Step(name + (is_picture ? ".Picture" : ".Picture (not a picture)"));
-    });
-    control->OnCall("PasteFace", [this, name](const std::vector<Variant>&, Variant*) {
-      bitmap_at_paste = ClipboardBitmap();
-      return Step(name + ".PasteFace");
-    });
-    events.push_back(std::make_unique<FakeButtonEvents>());
-    control->Expose(IID_IConnectionPointContainer,
-                    static_cast<IConnectionPointContainer*>(events.back().get()));
-    made.push_back(Own(control));
-    return made.back();
-  }
-
-  ComPtr<IDispatch> popup_, menu_bar_, toolbar_, bars_;
 };
 
 const std::vector<std::string> kButtonSteps = {
@@ -264,6 +163,7 @@ class AddinConnection : public testing::Test {
     PutClipboardText(kUserText);
   }
   void TearDown() override {
+    office_.bars.DropSinks();  // the sinks are parts of the add-in's object
     addin_.reset();
     CoUninitialize();
   }
@@ -279,23 +179,6 @@ class AddinConnection : public testing::Test {
   }
   HRESULT Connect() {
     return addin_->OnConnection(office_.Application().get(), ext_cm_Startup, nullptr, nullptr);
-  }
-
-  // A click as Office delivers it: Click(Ctrl, CancelDefault) through the sink.
-  static HRESULT Click(IUnknown* sink, VARIANT_BOOL* cancel_default) {
-    ComPtr<IDispatch> dispatch;
-    EXPECT_EQ(sink->QueryInterface(kDiidCommandBarButtonEvents,
-                                   reinterpret_cast<void**>(dispatch.put())),
-              S_OK);
-    VARIANT args[2];  // in reverse order
-    VariantInit(&args[0]);
-    args[0].vt = VT_BYREF | VT_BOOL;
-    args[0].pboolVal = cancel_default;
-    VariantInit(&args[1]);
-    args[1].vt = VT_DISPATCH;
-    args[1].pdispVal = nullptr;
-    DISPPARAMS params = {args, nullptr, 2, 0};
-    return dispatch->Invoke(1, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
   }
 
   FakeOfficeUi office_;
@@ -316,9 +199,9 @@ TEST_F(AddinConnection, The2003BuildSetsUpButtonAndMenuItemInOrderWithPictures) 
   EXPECT_EQ(Connect(), S_OK);
   EXPECT_EQ(office_.log, Concat({{"CommandBars"}, kButtonSteps, {"ActiveMenuBar"},
                                  MenuItemSteps("control2", "Picture")}));
-  ASSERT_EQ(office_.events.size(), 2u);
-  EXPECT_NE(office_.events[0]->sink, nullptr);
-  EXPECT_NE(office_.events[1]->sink, nullptr);
+  ASSERT_EQ(office_.Made().size(), 2u);
+  EXPECT_TRUE(office_.Listening(0));
+  EXPECT_TRUE(office_.Listening(1));
   EXPECT_EQ(ClipboardText(), kUserText);
 }
 
@@ -327,8 +210,8 @@ TEST_F(AddinConnection, The2010BuildSetsUpTheMenuItemAlone) {
   EXPECT_EQ(Connect(), S_OK);
   EXPECT_EQ(office_.log,
             Concat({{"CommandBars", "ActiveMenuBar"}, MenuItemSteps("control1", "Picture")}));
-  ASSERT_EQ(office_.events.size(), 1u);
-  EXPECT_NE(office_.events[0]->sink, nullptr);
+  ASSERT_EQ(office_.Made().size(), 1u);
+  EXPECT_TRUE(office_.Listening(0));
   EXPECT_EQ(ClipboardText(), kUserText);
 }
 
@@ -339,7 +222,11 @@ TEST_F(AddinConnection, The2000BuildPastesThePictureAndGivesTheClipboardBack) {
   button[2] = "control1.PasteFace";
   EXPECT_EQ(office_.log, Concat({{"CommandBars"}, button, {"ActiveMenuBar"},
                                  MenuItemSteps("control2", "PasteFace")}));
-  EXPECT_EQ(office_.bitmap_at_paste, "16x16");
+  // The stand-in took each face from the clipboard.
+  for (const auto& control : office_.Made()) {
+    EXPECT_EQ(control->face_width, 16);
+    EXPECT_EQ(control->face_height, 16);
+  }
   EXPECT_EQ(ClipboardText(), kUserText);
   EXPECT_EQ(ClipboardBitmap(), "none");
 }
@@ -349,13 +236,13 @@ TEST_F(AddinConnection, ASecondConnectionAddsASecondPair) {
   ASSERT_EQ(Connect(), S_OK);
   ASSERT_EQ(addin_->OnDisconnection(ext_dm_UserClosed, nullptr), S_OK);
   ASSERT_EQ(Connect(), S_OK);
-  ASSERT_EQ(office_.made.size(), 4u);
+  ASSERT_EQ(office_.Made().size(), 4u);
   EXPECT_EQ(std::count(office_.log.begin(), office_.log.end(), "Standard.Add"), 2);
   EXPECT_EQ(std::count(office_.log.begin(), office_.log.end(), "Insert.Add"), 2);
-  EXPECT_EQ(office_.events[0]->sink, nullptr);
-  EXPECT_EQ(office_.events[1]->sink, nullptr);
-  EXPECT_NE(office_.events[2]->sink, nullptr);
-  EXPECT_NE(office_.events[3]->sink, nullptr);
+  EXPECT_FALSE(office_.Listening(0));
+  EXPECT_FALSE(office_.Listening(1));
+  EXPECT_TRUE(office_.Listening(2));
+  EXPECT_TRUE(office_.Listening(3));
 }
 
 TEST_F(AddinConnection, DisconnectionUnadvisesEverySink) {
@@ -364,7 +251,8 @@ TEST_F(AddinConnection, DisconnectionUnadvisesEverySink) {
     Make(*build);
     ASSERT_EQ(Connect(), S_OK);
     EXPECT_EQ(addin_->OnDisconnection(ext_dm_HostShutdown, nullptr), S_OK);
-    for (const auto& events : office_.events) EXPECT_EQ(events->sink, nullptr);
+    for (std::size_t control = 0; control < office_.Made().size(); ++control)
+      EXPECT_FALSE(office_.Listening(control));
   }
 }
 
@@ -373,9 +261,9 @@ TEST_F(AddinConnection, AClickRunsTheInsertCommandOnceAndLeavesCancelDefault) {
   ASSERT_EQ(Connect(), S_OK);
   for (size_t control = 0; control < 2; ++control) {
     VARIANT_BOOL cancel_default = VARIANT_FALSE;
-    office_.active_presentation_reads = 0;
-    EXPECT_EQ(Click(office_.events[control]->sink, &cancel_default), S_OK);
-    EXPECT_EQ(office_.active_presentation_reads, 1) << "the command ran, control " << control;
+    office_.office.active_presentation_reads = 0;
+    EXPECT_TRUE(office_.Click(control, &cancel_default));
+    EXPECT_EQ(office_.office.active_presentation_reads, 1) << "the command ran, control " << control;
     EXPECT_EQ(cancel_default, VARIANT_FALSE);
   }
 }
@@ -383,27 +271,25 @@ TEST_F(AddinConnection, AClickRunsTheInsertCommandOnceAndLeavesCancelDefault) {
 TEST_F(AddinConnection, AClickDuringARunningCommandDoesNothing) {
   Make(kBuild2003);
   ASSERT_EQ(Connect(), S_OK);
-  IUnknown* menu_sink = office_.events[1]->sink;
-  office_.on_active_presentation = [menu_sink] {
+  office_.office.on_active_presentation = [this] {
     VARIANT_BOOL cancel_default = VARIANT_FALSE;
-    Click(menu_sink, &cancel_default);
+    office_.Click(1, &cancel_default);
   };
   VARIANT_BOOL cancel_default = VARIANT_FALSE;
-  EXPECT_EQ(Click(office_.events[0]->sink, &cancel_default), S_OK);
-  EXPECT_EQ(office_.active_presentation_reads, 1);
+  EXPECT_TRUE(office_.Click(0, &cancel_default));
+  EXPECT_EQ(office_.office.active_presentation_reads, 1);
 }
 
 TEST_F(AddinConnection, TheObjectOutlivesADisconnectionAndReleaseDuringTheCommand) {
   Make(kBuild2003);
   ASSERT_EQ(Connect(), S_OK);
-  IUnknown* sink = office_.events[0]->sink;
-  office_.on_active_presentation = [this] {
+  office_.office.on_active_presentation = [this] {
     addin_->OnDisconnection(ext_dm_HostShutdown, nullptr);
     addin_.reset();  // PowerPoint lets go of the object while the dialog is open
     EXPECT_TRUE(ModuleIsLocked()) << "the command still holds the object";
   };
   VARIANT_BOOL cancel_default = VARIANT_FALSE;
-  EXPECT_EQ(Click(sink, &cancel_default), S_OK);
+  EXPECT_TRUE(office_.Click(0, &cancel_default));
   EXPECT_FALSE(ModuleIsLocked()) << "gone once the command ended";
 }
 
@@ -412,16 +298,16 @@ TEST_F(AddinConnection, AHostThatIsNotPowerPointIsRefusedWithNothingLeft) {
   Make(kBuild2003);
   EXPECT_EQ(Connect(), E_NOINTERFACE);
   EXPECT_TRUE(office_.log.empty());
-  EXPECT_TRUE(office_.made.empty());
+  EXPECT_TRUE(office_.Made().empty());
 }
 
 TEST_F(AddinConnection, WithoutAStandardBarTheMenuItemStillComesWithItsPicture) {
-  office_.toolbar_name = "Drawing";
+  office_.RenameStandardBar("Drawing");
   Make(kBuild2003);
   EXPECT_EQ(Connect(), S_OK);
   EXPECT_EQ(office_.log,
             Concat({{"CommandBars", "ActiveMenuBar"}, MenuItemSteps("control1", "Picture")}));
-  EXPECT_NE(office_.events[0]->sink, nullptr);
+  EXPECT_TRUE(office_.Listening(0));
 }
 
 TEST_F(AddinConnection, AButtonFaceThatFailsEndsTheConnectionWithItsCode) {
@@ -430,7 +316,7 @@ TEST_F(AddinConnection, AButtonFaceThatFailsEndsTheConnectionWithItsCode) {
   EXPECT_EQ(Connect(), kFaceRefused);
   EXPECT_EQ(office_.log, (std::vector<std::string>{"CommandBars", "Standard.Add",
                                                    "control1.Style=3", "control1.Picture"}));
-  EXPECT_EQ(office_.events[0]->sink, nullptr);
+  EXPECT_FALSE(office_.Listening(0));
 }
 
 TEST_F(AddinConnection, AMissingMenuBarIsReturnedAndTheButtonStaysConnected) {
@@ -438,8 +324,8 @@ TEST_F(AddinConnection, AMissingMenuBarIsReturnedAndTheButtonStaysConnected) {
   Make(kBuild2003);
   EXPECT_EQ(Connect(), E_FAIL);
   EXPECT_EQ(office_.log, Concat({{"CommandBars"}, kButtonSteps, {"ActiveMenuBar"}}));
-  ASSERT_EQ(office_.events.size(), 1u);
-  EXPECT_NE(office_.events[0]->sink, nullptr);
+  ASSERT_EQ(office_.Made().size(), 1u);
+  EXPECT_TRUE(office_.Listening(0));
 }
 
 TEST_F(AddinConnection, AGuardedCallAbandonedByTheUserEndsTheConnectionCleanly) {
@@ -450,7 +336,7 @@ TEST_F(AddinConnection, AGuardedCallAbandonedByTheUserEndsTheConnectionCleanly) 
   EXPECT_EQ(prompt_.questions().size(), 1u);
   EXPECT_EQ(office_.log.back(), "Insert.Add");
   // The button made before stays and still answers.
-  EXPECT_NE(office_.events[0]->sink, nullptr);
+  EXPECT_TRUE(office_.Listening(0));
   EXPECT_EQ(addin_->OnDisconnection(ext_dm_HostShutdown, nullptr), S_OK);
 }
 

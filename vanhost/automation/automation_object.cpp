@@ -1,31 +1,38 @@
-#include "support/fake_dispatch.h"
+#include "vanhost/automation/automation_object.h"
 
 #include "common/ascii.h"
 
-FakeDispatch::Entry& FakeDispatch::EntryFor(const std::string& name) {
+AutomationObject::Entry& AutomationObject::EntryFor(const std::string& name) {
   for (Entry& entry : entries_)
     if (EqualsIgnoringAsciiCase(entry.name, name)) return entry;
   entries_.push_back({name, nullptr, nullptr, nullptr});
   return entries_.back();
 }
 
-FakeDispatch& FakeDispatch::OnGet(const std::string& name, Member member) {
+AutomationObject& AutomationObject::OnGet(const std::string& name, Member member) {
   EntryFor(name).get = std::move(member);
   return *this;
 }
 
-FakeDispatch& FakeDispatch::OnPut(const std::string& name,
+AutomationObject& AutomationObject::OnPut(const std::string& name,
                                   std::function<HRESULT(const Variant&)> member) {
   EntryFor(name).put = std::move(member);
   return *this;
 }
 
-FakeDispatch& FakeDispatch::OnCall(const std::string& name, Member member) {
+AutomationObject& AutomationObject::OnCall(const std::string& name, Member member) {
   EntryFor(name).call = std::move(member);
   return *this;
 }
 
-HRESULT FakeDispatch::QueryInterface(REFIID iid, void** out) {
+HRESULT AutomationObject::QueryInterface(REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  for (auto& query : queries_) {
+    if (iid == query.first) {
+      *out = nullptr;
+      return query.second(out);
+    }
+  }
   for (auto& part : parts_) {
     if (iid == part.first) {
       part.second->AddRef();
@@ -44,20 +51,20 @@ HRESULT FakeDispatch::QueryInterface(REFIID iid, void** out) {
   return S_OK;
 }
 
-ULONG FakeDispatch::Release() {
+ULONG AutomationObject::Release() {
   ULONG left = --refs_;
   if (left == 0) delete this;
   return left;
 }
 
-HRESULT FakeDispatch::GetTypeInfoCount(UINT* count) {
+HRESULT AutomationObject::GetTypeInfoCount(UINT* count) {
   *count = 0;
   return S_OK;
 }
 
-HRESULT FakeDispatch::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
+HRESULT AutomationObject::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
 
-HRESULT FakeDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+HRESULT AutomationObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
   if (count != 1) return DISP_E_UNKNOWNNAME;
   // Callers may pass plain strings, not BSTRs: no length prefix to rely on.
   char name_buffer[256] = {};
@@ -74,7 +81,7 @@ HRESULT FakeDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, D
   return DISP_E_UNKNOWNNAME;
 }
 
-HRESULT FakeDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
+HRESULT AutomationObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
                              VARIANT* result, EXCEPINFO*, UINT*) {
   if (id < 1 || static_cast<std::size_t>(id) > entries_.size()) return DISP_E_MEMBERNOTFOUND;
   Entry& entry = entries_[static_cast<std::size_t>(id - 1)];

@@ -1,0 +1,284 @@
+// The PowerPoint stand-in's automation objects, driven by the add-in's own late-bound
+// adapters: what the add-in does through them lands in the one in-memory model.
+#include <windows.h>
+#include <olectl.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addin/command_ui.h"
+#include "addin/office/slide_shapes.h"
+#include "addin/win32/command_bars_dispatch.h"
+#include "addin/win32/office_dispatch.h"
+#include "common/ports/error_text.h"
+#include "fakes/fake_debugger.h"
+#include "fakes/fake_prompt.h"
+#include "memory_office/recording_office.h"
+#include "vanhost/automation/automation_object.h"
+#include "vanhost/automation/command_bars_automation.h"
+#include "vanhost/automation/powerpoint_automation.h"
+
+namespace {
+
+HBITMAP Picture16() {
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+  ReleaseDC(nullptr, screen);
+  return bitmap;
+}
+
+// The face as the builds for PowerPoint 2002 and later give it: a picture object.
+class PictureFace : public ButtonFace {
+ public:
+  office::HResult Apply(office::CommandBarControl& control) override {
+    PICTDESC description = {};
+    description.cbSizeofstruct = sizeof description;
+    description.picType = PICTYPE_BITMAP;
+    description.bmp.hbitmap = Picture16();
+    ComPtr<IDispatch> picture;
+    HRESULT hr = OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE,
+                                          reinterpret_cast<void**>(picture.put()));
+    return FAILED(hr) ? hr : SetButtonPicture(control, picture.get());
+  }
+};
+
+// The face as PowerPoint 2000's build gives it: pasted from the clipboard.
+class PastedFace : public ButtonFace {
+ public:
+  office::HResult Apply(office::CommandBarControl& control) override {
+    if (!OpenClipboard(nullptr)) return E_FAIL;
+    EmptyClipboard();
+    SetClipboardData(CF_BITMAP, Picture16());
+    CloseClipboard();
+    const office::HResult pasted = control.PasteFace();
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    return pasted;
+  }
+};
+
+// A Click sink of the add-in's kind: the first member of an automation object has
+// DISPID 1, the one of Click.
+class Sinks : public ClickSinks {
+ public:
+  std::vector<std::string> clicks;  // the tag of the control each click names
+  std::vector<std::pair<office::CommandBarControl*, DWORD>> cookies;
+
+  Sinks() {
+    auto* sink = new AutomationObject;
+    sink->OnCall("Click", [this](const std::vector<Variant>& args, Variant*) {
+      ComPtr<IDispatch> control;
+      std::string tag = "(no control)";
+      Variant value;
+      if (args.size() == 2 && args[0].ToDispatch(&control) &&
+          SUCCEEDED(DispatchInvokeTag(control.get(), &value)))
+        value.ToAnsi(&tag);
+      const bool cancel_default_by_reference =
+          args.size() == 2 && args[1].type() == (VT_BYREF | VT_BOOL);
+      clicks.push_back(tag + (cancel_default_by_reference ? "" : " (odd arguments)"));
+      return S_OK;
+    });
+    sink_ = Owned(sink);
+  }
+  void Connect(int, office::CommandBarControl& control) override {
+    DWORD cookie = 0;
+    ASSERT_EQ(AdviseButtonEvents(control, sink_.get(), &cookie), S_OK);
+    cookies.push_back({&control, cookie});
+  }
+  void DisconnectAll() {
+    for (auto& [control, cookie] : cookies) EXPECT_EQ(UnadviseButtonEvents(*control, cookie), S_OK);
+  }
+
+ private:
+  static HRESULT DispatchInvokeTag(IDispatch* control, Variant* value) {
+    DISPID id = 0;
+    wchar_t name[] = L"Tag";
+    LPOLESTR names[] = {name};
+    HRESULT hr = control->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+    if (FAILED(hr)) return hr;
+    DISPPARAMS none = {nullptr, nullptr, 0, 0};
+    return control->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
+                           value->put(), nullptr, nullptr);
+  }
+  ComPtr<IDispatch> sink_;
+};
+
+class OfficeAutomation : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr))); }
+  void TearDown() override {
+    application_.reset();
+    CoUninitialize();
+  }
+
+  // The controls the add-in makes, through its own adapters.
+  office::HResult AddControls(bool with_button, ButtonFace& face, Sinks& sinks,
+                              CommandControls* made) {
+    std::unique_ptr<office::CommandBars> bars;
+    EXPECT_EQ(DispatchCommandBars(application_.get(), checker_, &bars), S_OK);
+    if (!bars) return E_FAIL;
+    return AddCommandControls(*bars, with_button, face, sinks, made);
+  }
+
+  int IdOfAdded(std::size_t index) {
+    return bars_.model().AddedControls().at(index).control->id;
+  }
+
+  FakePrompt prompt_;
+  FakeDebugger debugger_;
+  GuardedCallChecker checker_{prompt_, SystemErrorText(), debugger_};
+  RecordingOffice office_;
+  CommandBarsAutomation bars_{CommandBarModel::PowerPointBars()};
+  ComPtr<IDispatch> application_ = PowerPointApplication(office_, bars_);
+};
+
+TEST_F(OfficeAutomation, TheAddinsButtonAndMenuItemLandInTheModelWithTheirFaces) {
+  struct Case {
+    const char* name;
+    bool with_button;
+    std::unique_ptr<ButtonFace> face;
+  };
+  Case cases[] = {{"2003, picture", true, std::make_unique<PictureFace>()},
+                  {"2000, pasted", true, std::make_unique<PastedFace>()},
+                  {"2010, menu item alone", false, std::make_unique<PictureFace>()}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommandBarsAutomation bars(CommandBarModel::PowerPointBars());
+    ComPtr<IDispatch> application = PowerPointApplication(office_, bars);
+    std::unique_ptr<office::CommandBars> dispatch_bars;
+    ASSERT_EQ(DispatchCommandBars(application.get(), checker_, &dispatch_bars), S_OK);
+    Sinks sinks;
+    CommandControls made;
+    ASSERT_EQ(AddCommandControls(*dispatch_bars, c.with_button, *c.face, sinks, &made), S_OK);
+    const std::vector<AddedControl> added = bars.model().AddedControls();
+    ASSERT_EQ(added.size(), c.with_button ? 2u : 1u);
+    std::vector<std::string> expected_bars = {"Menu Bar/Insert"};
+    if (c.with_button) expected_bars.insert(expected_bars.begin(), "Standard");
+    for (std::size_t i = 0; i < added.size(); ++i) {
+      const CommandBarControlState& control = *added[i].control;
+      EXPECT_EQ(added[i].bar, expected_bars[i]);
+      EXPECT_EQ(control.caption, "Vantorelle");
+      EXPECT_EQ(control.tooltip, "Insert Flash, Player or Explorer");
+      EXPECT_EQ(control.tag, i + 1 == added.size() ? "VantorelleMenu1" : "VantorelleButton1");
+      EXPECT_EQ(control.style, 3);
+      EXPECT_TRUE(control.visible && control.enabled && control.temporary);
+      EXPECT_EQ(control.face_width, 16);
+      EXPECT_EQ(control.face_height, 16);
+      EXPECT_NE(bars.Face(control.id), nullptr);
+    }
+    // The item comes after PowerPoint's own four items of the Insert menu.
+    EXPECT_EQ(bars.model().menu_bar()->controls[3]->items.size(), 5u);
+    sinks.DisconnectAll();
+    made = {};
+    dispatch_bars.reset();
+  }
+}
+
+TEST_F(OfficeAutomation, AClickReachesEverySinkOfThatControlUntilItUnadvises) {
+  PictureFace face;
+  Sinks sinks;
+  CommandControls made;
+  ASSERT_EQ(AddControls(true, face, sinks, &made), S_OK);
+  EXPECT_TRUE(bars_.Click(IdOfAdded(1)));
+  EXPECT_TRUE(bars_.Click(IdOfAdded(0)));
+  EXPECT_EQ(sinks.clicks, (std::vector<std::string>{"VantorelleMenu1", "VantorelleButton1"}));
+  sinks.DisconnectAll();
+  EXPECT_TRUE(bars_.Click(IdOfAdded(0)));
+  EXPECT_EQ(sinks.clicks.size(), 2u) << "an unadvised sink hears no more";
+  EXPECT_FALSE(bars_.Click(9999));
+}
+
+TEST_F(OfficeAutomation, TheAddinsWalkAndInsertionLandInTheOneModel) {
+  office_.set_presentation_path("C:\\Decks\\Talk");
+  std::unique_ptr<office::Application> application = DispatchApplication(application_.get(), checker_);
+  std::unique_ptr<office::Presentation> presentation;
+  ASSERT_EQ(application->ActivePresentation(&presentation), S_OK);
+  std::string path;
+  ASSERT_EQ(presentation->Path(&path), S_OK);
+  EXPECT_EQ(path, "C:\\Decks\\Talk");
+
+  office::SlideShapes slide;
+  ASSERT_TRUE(office::WalkToShapes(*application, &slide));
+  office::OleObjectArguments arguments;
+  arguments.left = 12;
+  arguments.top = 99;
+  arguments.width = 550;
+  arguments.height = 400;
+  arguments.class_name = "ShockwaveFlash.ShockwaveFlash.1";
+  std::unique_ptr<office::Shape> shape;
+  ASSERT_EQ(slide.shapes->AddOleObject(arguments, &shape), S_OK);
+  std::unique_ptr<office::OleFormat> format;
+  std::unique_ptr<office::ControlObject> control;
+  std::unique_ptr<office::ShockwaveFlash> flash;
+  std::unique_ptr<office::MediaPlayer> player;
+  ASSERT_EQ(shape->GetOleFormat(&format), S_OK);
+  ASSERT_EQ(format->Object(&control), S_OK);
+  EXPECT_EQ(control->QueryMediaPlayer(&player), E_NOINTERFACE) << "a Flash control is no player";
+  ASSERT_EQ(control->QueryShockwaveFlash(&flash), S_OK);
+  EXPECT_EQ(flash->SetMovie("Clock01.swf"), S_OK);
+  EXPECT_EQ(flash->SetBase("."), S_OK);
+  EXPECT_EQ(flash->SetEmbedMovie(true), S_OK);
+  EXPECT_EQ(shape->SetWidth(330), S_OK);
+  EXPECT_EQ(shape->SetHeight(199.5f), S_OK);
+  EXPECT_EQ(presentation->Save(), S_OK);
+
+  ASSERT_EQ(office_.shapes().size(), 1u);
+  const RecordingOffice::RecordedShape& recorded = office_.shapes()[0];
+  EXPECT_EQ(recorded.creation.class_name, "ShockwaveFlash.ShockwaveFlash.1");
+  EXPECT_EQ(recorded.creation.left, 12);
+  EXPECT_EQ(recorded.creation.top, 99);
+  EXPECT_EQ(recorded.width, 330);
+  EXPECT_EQ(recorded.height, 199.5f);
+  ASSERT_EQ(recorded.properties.size(), 3u);
+  EXPECT_EQ(recorded.properties[0].first, "Movie");
+  EXPECT_EQ(JournalText(recorded.properties[0].second), "\"Clock01.swf\"");
+  EXPECT_EQ(recorded.properties[2].first, "EmbedMovie");
+  EXPECT_EQ(JournalText(recorded.properties[2].second), "true");
+  EXPECT_EQ(office_.saves(), 1u);
+}
+
+TEST_F(OfficeAutomation, TheMediaPlayerKeepsItsAddressAndSettings) {
+  std::unique_ptr<office::Application> application = DispatchApplication(application_.get(), checker_);
+  office::SlideShapes slide;
+  ASSERT_TRUE(office::WalkToShapes(*application, &slide));
+  office::OleObjectArguments arguments;
+  arguments.width = 480;
+  arguments.height = 360;
+  arguments.class_name = "WMPlayer.OCX.7";
+  std::unique_ptr<office::Shape> shape;
+  std::unique_ptr<office::OleFormat> format;
+  std::unique_ptr<office::ControlObject> control;
+  std::unique_ptr<office::MediaPlayer> player;
+  std::unique_ptr<office::MediaPlayerSettings> settings;
+  std::unique_ptr<office::ShockwaveFlash> flash;
+  ASSERT_EQ(slide.shapes->AddOleObject(arguments, &shape), S_OK);
+  ASSERT_EQ(shape->GetOleFormat(&format), S_OK);
+  ASSERT_EQ(format->Object(&control), S_OK);
+  EXPECT_EQ(control->QueryShockwaveFlash(&flash), E_NOINTERFACE);
+  ASSERT_EQ(control->QueryMediaPlayer(&player), S_OK);
+  EXPECT_EQ(player->SetUrl("talk.wmv"), S_OK);
+  ASSERT_EQ(player->Settings(&settings), S_OK);
+  EXPECT_EQ(settings->SetAutoStart(false), S_OK);
+  ASSERT_EQ(office_.shapes().size(), 1u);
+  const auto& properties = office_.shapes()[0].properties;
+  ASSERT_EQ(properties.size(), 2u);
+  EXPECT_EQ(properties[0].first + "=" + JournalText(properties[0].second), "URL=\"talk.wmv\"");
+  EXPECT_EQ(properties[1].first + "=" + JournalText(properties[1].second), "autoStart=false");
+  EXPECT_EQ(office_.shapes()[0].width, 480);
+}
+
+TEST_F(OfficeAutomation, TheApplicationAnswersForPowerPointsInterfaceAndNoOther) {
+  ComPtr<IUnknown> answer;
+  EXPECT_EQ(application_->QueryInterface(kPowerPointApplicationInterface,
+                                         reinterpret_cast<void**>(answer.put())),
+            S_OK);
+  EXPECT_EQ(application_->QueryInterface(kCommandBarPopupInterface,
+                                         reinterpret_cast<void**>(answer.put())),
+            E_NOINTERFACE);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+// A user's actions on the real dialog's windows, sent as their controls' own messages
+// and the notifications a user's action sends, and the checks the driving programs make.
+// The windows may belong to another thread or another program.
+
+#include <windows.h>
+
+#include <string>
+
+constexpr DWORD kPatience = 20000;  // milliseconds for the window to come or go
+
+// The checks that failed so far; each is printed as "FAILED: ...".
+extern int failures;
+void Check(bool holds, const std::string& what);
+void CheckText(const std::string& actual, const std::string& expected, const char* field);
+bool FileExists(const std::string& path);
+
+// What is on the screen instead, when the main window does not come.
+void PrintTopLevelWindows();
+HWND WaitForMainWindow();
+// Any control of the window, wherever it lies among the pages.
+HWND Control(HWND main_window, int id);
+
+void Notify(HWND control, int code);
+void ChoosePage(HWND main_window, int page);
+void Type(HWND main_window, int id, const wchar_t* text);
+// A press that does not come back in time shows what the dialog shows instead.
+void Press(HWND main_window, int id);
+void PressKey(HWND main_window, int id, WPARAM key);
+bool IsEnabled(HWND main_window, int id);
+// A message box that the dialog shows over its window, closed with one of its buttons.
+bool CloseMessageBox(HWND main_window, int button = IDOK);
+void ChooseEntry(HWND main_window, int id, const wchar_t* text);
+void Tick(HWND main_window, int id);
+
+// The source files of a scenario lie in a folder below the presentation's, so OK copies
+// them up into it.
+std::string SourceFile(const std::string& folder, const char* name, const std::string& bytes);
+std::wstring Wide(const std::string& text);
+std::string ReadFile(const std::string& path);
+
+// The window as it is on the screen, as a 24-bit BMP file.
+bool SaveWindowPicture(HWND window, const std::string& path);

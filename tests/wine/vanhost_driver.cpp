@@ -1,0 +1,456 @@
+// The whole road of one insertion under Wine, as a user takes it: vanhost.exe (the
+// PowerPoint stand-in) is started with a registered add-in build and clicks its button
+// or menu item; this program then works the real dialog of Vantorelle.dll through its
+// controls' messages, presses OK (or Cancel, or closes the add-in's message), waits for
+// the host to end and checks the host's record (the controls the add-in made, the shape
+// it inserted with its properties, the saves) and the files in the presentation folder.
+//
+//   vanhost_driver.exe VANHOST_EXE WORK_FOLDER\ SCENARIO
+//
+// Prints "PASS" and exits with 0 when every check of the scenario holds.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "dialog/win32/control_ids.h"
+#include "wine/dialog_driving.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr char kFlashClass[] = "ShockwaveFlash.ShockwaveFlash.1";
+constexpr char kMediaPlayerClass[] = "WMPlayer.OCX.7";
+constexpr int kNoSuchControl = 2;  // vanhost's exit code for a control it cannot click
+
+struct ExpectedShape {
+  std::string class_name;
+  Json properties;  // in the order set; a text ending in "*" is matched as a prefix
+  double width;
+  double height;
+};
+
+struct Scenario {
+  std::string progid;
+  std::string click;  // "button" or "menu"
+  std::function<void(HWND, const std::string& folder)> drive;  // the dialog's window
+  std::vector<ExpectedShape> shapes;
+  std::vector<std::string> files;          // in the presentation folder afterwards
+  std::vector<std::string> absent = {};    // not there afterwards
+  int saves = 0;
+  std::string message = "";     // the add-in shows this message box instead of the dialog
+  bool unsaved = false;
+  bool chinese_folder = false;  // a folder whose name's last byte is 0x5C in code page 950
+  int exit_code = 0;
+  bool screenshot = false;
+  std::string said = "";  // what the host says on its standard error
+};
+
+std::string Utf8(const std::wstring& wide) {
+  std::string text(WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr),
+                   '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, text.data(), static_cast<int>(text.size()),
+                      nullptr, nullptr);
+  text.pop_back();
+  return text;
+}
+
+std::string Ansi(const std::wstring& wide) {
+  std::string text(WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr),
+                   '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, text.data(), static_cast<int>(text.size()),
+                      nullptr, nullptr);
+  text.pop_back();
+  return text;
+}
+
+// ---- the album's file dialog, which the "+" button opens
+
+HWND WaitForOwnedDialog(HWND owner) {
+  for (DWORD waited = 0; waited < kPatience; waited += 50) {
+    HWND box = nullptr;
+    while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)))
+      if (GetWindow(box, GW_OWNER) == owner && IsWindowVisible(box)) return box;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+// Types a full path into the file dialog's name box and presses Open.
+void PickInFileDialog(HWND main_window, int button, const std::string& path) {
+  PostMessageW(Control(main_window, button), BM_CLICK, 0, 0);
+  HWND dialog = WaitForOwnedDialog(main_window);
+  Check(dialog != nullptr, "the file dialog opens");
+  if (!dialog) return PrintTopLevelWindows();
+  Sleep(500);  // the dialog fills its lists once shown
+  HWND name = GetDlgItem(dialog, 0x47C);  // cmb13, the name box of Explorer-style dialogs
+  if (!name) name = GetDlgItem(dialog, 0x480);  // edt1, of the older ones
+  Check(name != nullptr, "the file dialog has a name box");
+  if (!name) return;
+  SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(path).c_str()));
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  for (DWORD waited = 0; waited < kPatience && IsWindow(dialog); waited += 50) Sleep(50);
+  Check(!IsWindow(dialog), "the file dialog closes");
+}
+
+// ---- the scenarios
+
+std::string SampleMovie(const std::string& folder) {
+  return SourceFile(folder, "Movie.swf",
+                    ReadFile(VANTORELLE_TEST_DATA "\\swf\\swfobject__swfobject_test.swf"));
+}
+
+void DriveFlashMovie(HWND w, const std::string& folder) {
+  Type(w, control_id::kFlashFile, Wide(SampleMovie(folder)).c_str());
+  Tick(w, control_id::kFlashEmbed);
+  Press(w, control_id::kOk);
+}
+
+void DriveFlv(HWND w, const std::string& folder) {
+  ChoosePage(w, 1);
+  Type(w, control_id::kFlvFile, Wide(SourceFile(folder, "clip.flv", "FLV")).c_str());
+  Press(w, control_id::kOk);
+}
+
+void DriveMp3(HWND w, const std::string& folder) {
+  ChoosePage(w, 2);
+  Type(w, control_id::kMp3File, Wide(SourceFile(folder, "song.mp3", "ID3")).c_str());
+  HWND styles = Control(w, control_id::kPlayerStyle);
+  SendMessageW(styles, LB_SETCURSEL, 2, 0);
+  Notify(styles, LBN_SELCHANGE);
+  Press(w, control_id::kOk);
+}
+
+void DriveScrollingText(HWND w, const std::string&) {
+  ChoosePage(w, 3);
+  Type(w, control_id::kScrollingText, L"Hello from vanhost");
+  Tick(w, control_id::kBold);
+  Press(w, control_id::kOk);
+}
+
+void DriveAlbum(HWND w, const std::string& folder) {
+  ChoosePage(w, 4);
+  const std::string picture = SourceFile(
+      folder, "beach.jpg", std::string("\xFF\xD8\xFF\xE0", 4) + "JFIF picture" + "\xFF\xD9");
+  PickInFileDialog(w, control_id::kAlbumAdd, picture);
+  Check(IsEnabled(w, control_id::kOk), "OK is enabled with a picture in the album");
+  Press(w, control_id::kOk);
+}
+
+void DriveClock(HWND w, const std::string&) {
+  ChoosePage(w, 5);
+  Press(w, control_id::kOk);
+}
+
+void DriveMediaPlayer(HWND w, const std::string& folder) {
+  ChoosePage(w, 6);
+  Type(w, control_id::kMediaFile, Wide(SourceFile(folder, "talk.wmv", "WMV")).c_str());
+  Press(w, control_id::kOk);
+}
+
+void DriveWebPage(HWND w, const std::string&) {
+  ChoosePage(w, 7);
+  Type(w, control_id::kUrl, L"http://example.com/");
+  Press(w, control_id::kOk);
+}
+
+void DriveCancel(HWND w, const std::string&) {
+  ChoosePage(w, 7);
+  Type(w, control_id::kUrl, L"http://example.com/");
+  Press(w, control_id::kCancel);
+}
+
+ExpectedShape Flash(Json properties, double width, double height) {
+  return {kFlashClass, std::move(properties), width, height};
+}
+
+const char kAddlet2003[] = "Addlet11.Vantorelle";
+const char kAddlet2010[] = "Addlet14.Vantorelle";
+// Registered from a folder that holds no dialog library.
+const char kAddletWithoutDialog[] = "Addlet10.Vantorelle";
+
+const std::map<std::string, Scenario>& Scenarios() {
+  static const std::map<std::string, Scenario> scenarios = {
+      {"flash-movie",
+       {kAddlet2003, "button", DriveFlashMovie,
+        {Flash({{"Movie", "Movie.swf"}, {"EmbedMovie", true}, {"Base", "."}}, 180, 72)},
+        {"Movie.swf", "SWFPlayer.swf"}}},
+      {"flv-player",
+       {kAddlet2003, "menu", DriveFlv,
+        {Flash({{"Movie", "FLVPlayer.swf?file=clip.flv"}, {"Base", "."}}, 330, 240)},
+        {"clip.flv", "FLVPlayer.swf"}, {}, 0, "", false, false, 0, true}},
+      {"mp3-player",
+       {kAddlet2003, "button", DriveMp3,
+        {Flash({{"Movie", "MP3Player03.swf?file=song.mp3"}, {"Base", "."}}, 144, 36)},
+        {"song.mp3", "MP3Player03.swf"}}},
+      {"scrolling-text",
+       {kAddlet2003, "menu", DriveScrollingText,
+        {Flash({{"Movie", "Scrolling.swf?file=Text001.txt&Font=*"}, {"Base", "."}}, 420, 240)},
+        {"Text001.txt", "Scrolling.swf"}}},
+      {"album",
+       {kAddlet2003, "button", DriveAlbum,
+        {Flash({{"Movie", "Album.swf?folder=Images001&music=&trans=0&interval=5&ploop=0&mloop=0"},
+                {"Base", "."}},
+               640, 480)},
+        {"Album.swf", "Images001\\images.xml", "Images001\\Pic1.jpg"}}},
+      {"clock",
+       {kAddlet2003, "menu", DriveClock,
+        {Flash({{"Movie", "Clock01.swf"}, {"Base", "."}, {"EmbedMovie", true}}, 117, 117)},
+        {}, {"Clock01.swf"}, 1}},
+      {"media-player",
+       {kAddlet2003, "button", DriveMediaPlayer,
+        {{kMediaPlayerClass, {{"URL", "talk.wmv"}, {"autoStart", false}}, 480, 360}},
+        {"talk.wmv"}}},
+      {"web-page",
+       {kAddlet2003, "menu", DriveWebPage,
+        {Flash({{"Movie", "Browser.swf?url=Browser001.htm"}, {"Base", "."}}, 38, 38)},
+        {"Browser001.htm", "Browser.swf"}}},
+      {"cancel", {kAddlet2003, "button", DriveCancel, {}, {}, {"Browser001.htm", "Browser.swf"}}},
+      // The PowerPoint 2010 build has the menu item alone.
+      {"2010-menu-item",
+       {kAddlet2010, "menu", DriveFlv,
+        {Flash({{"Movie", "FLVPlayer.swf?file=clip.flv"}, {"Base", "."}}, 330, 240)},
+        {"clip.flv", "FLVPlayer.swf"}}},
+      {"2010-no-button", {kAddlet2010, "button", nullptr, {}, {}, {}, 0, "", false, false,
+                          kNoSuchControl, false,
+                          "vanhost: this build of the add-in has no toolbar button to click"}},
+      // A presentation never saved: the add-in says so and shows no dialog.
+      {"unsaved", {kAddlet2003, "button", nullptr, {}, {}, {}, 0, "*", true}},
+      {"missing-dialog-library",
+       {kAddletWithoutDialog, "menu", nullptr, {}, {}, {}, 0, "Can not loading Vantorelle.dll"}},
+      // The clock's movie is written into, and deleted from, a folder whose name ends in
+      // a character whose second byte is the backslash.
+      {"chinese-folder",
+       {kAddlet2003, "menu", DriveClock,
+        {Flash({{"Movie", "Clock01.swf"}, {"Base", "."}, {"EmbedMovie", true}}, 117, 117)},
+        {}, {"Clock01.swf"}, 1, "", false, true}},
+  };
+  return scenarios;
+}
+
+// ---- the host
+
+struct HostWindows {
+  DWORD process;
+  HWND box = nullptr;
+};
+
+BOOL CALLBACK FindHostMessageBox(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<HostWindows*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  wchar_t class_name[16] = L"";
+  GetClassNameW(window, class_name, 16);
+  if (process != search->process || std::wstring(class_name) != L"#32770" ||
+      !IsWindowVisible(window))
+    return TRUE;
+  search->box = window;
+  return FALSE;
+}
+
+// The text of a message box: its one static text that is not the icon.
+std::wstring MessageBoxText(HWND box) {
+  wchar_t text[512] = L"";
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t class_name[16] = L"";
+    GetClassNameW(child, class_name, 16);
+    if (std::wstring(class_name) == L"Static" &&
+        SendMessageW(child, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text)) > 0)
+      break;
+  }
+  return text;
+}
+
+// Waits for the add-in's message box in the host, checks its text ("*": any) and
+// closes it with OK; also checks that no dialog came instead.
+void CloseHostMessage(const PROCESS_INFORMATION& host, const std::string& expected) {
+  HostWindows search{host.dwProcessId};
+  for (DWORD waited = 0; waited < kPatience && !search.box; waited += 50) {
+    EnumWindows(FindHostMessageBox, reinterpret_cast<LPARAM>(&search));
+    if (!search.box) Sleep(50);
+  }
+  Check(search.box != nullptr, "the add-in shows a message");
+  if (!search.box) return PrintTopLevelWindows();
+  const std::string text = Utf8(MessageBoxText(search.box));
+  if (expected != "*") CheckText(text, expected, "the message");
+  Check(!text.empty(), "the message has a text");
+  Check(FindWindowW(kMainWindowClass, kMainWindowCaption) == nullptr, "no dialog is shown");
+  PostMessageW(search.box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+bool StartHost(const std::wstring& vanhost, const Scenario& scenario, const std::wstring& folder,
+               const std::wstring& work, PROCESS_INFORMATION* host) {
+  std::wstring command = Quoted(vanhost) + L" --addin " + Wide(scenario.progid) +
+                         (scenario.unsaved ? L" --unsaved" : L" --folder " + Quoted(folder)) +
+                         L" --click " + Wide(scenario.click) + L" --record " +
+                         Quoted(work + L"record.json");
+  if (scenario.screenshot) command += L" --screenshot " + Quoted(work + L"vanhost.bmp");
+  // What the host says goes to a file of the work folder.
+  SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+  HANDLE said = CreateFileW((work + L"said.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                            &inherited, CREATE_ALWAYS, 0, nullptr);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = said;
+  startup.hStdError = said;
+  const bool started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                      nullptr, &startup, host);
+  CloseHandle(said);
+  return started;
+}
+
+// ---- the record
+
+bool Matches(const Json& actual, const Json& expected) {
+  if (expected.is_string() && actual.is_string()) {
+    const std::string want = expected.get<std::string>();
+    const std::string got = actual.get<std::string>();
+    if (!want.empty() && want.back() == '*')
+      return got.compare(0, want.size() - 1, want, 0, want.size() - 1) == 0;
+  }
+  return actual == expected;
+}
+
+void CheckControls(const Json& controls, const std::string& progid) {
+  const bool with_button = progid != kAddlet2010;
+  std::vector<std::pair<std::string, std::string>> expected;  // bar, tag
+  if (with_button) expected.push_back({"Standard", "VantorelleButton1"});
+  expected.push_back({"Menu Bar/Insert", "VantorelleMenu1"});
+  Check(controls.size() == expected.size(),
+        "the add-in added " + std::to_string(expected.size()) + " controls: " + controls.dump());
+  for (std::size_t i = 0; i < controls.size() && i < expected.size(); ++i) {
+    const Json& c = controls[i];
+    const Json want = {{"bar", expected[i].first},
+                       {"caption", "Vantorelle"},
+                       {"tooltip", "Insert Flash, Player or Explorer"},
+                       {"tag", expected[i].second},
+                       {"style", 3},
+                       {"visible", true},
+                       {"enabled", true},
+                       {"face", {16, 16}}};
+    Check(c == want, "control " + std::to_string(i) + " is " + c.dump());
+  }
+}
+
+void CheckShapes(const Json& shapes, const std::vector<ExpectedShape>& expected) {
+  Check(shapes.size() == expected.size(), "the slide holds " + std::to_string(expected.size()) +
+                                              " shapes: " + shapes.dump());
+  for (std::size_t i = 0; i < shapes.size() && i < expected.size(); ++i) {
+    const Json& shape = shapes[i];
+    const ExpectedShape& want = expected[i];
+    Check(shape.value("class", "") == want.class_name, "the class is " + shape.dump());
+    Check(shape.value("width", -1.0) == want.width && shape.value("height", -1.0) == want.height,
+          "the size is " + std::to_string(want.width) + " x " + std::to_string(want.height) +
+              ": " + shape.dump());
+    const double left = shape.value("left", -1.0), top = shape.value("top", -1.0);
+    Check(left >= 10 && left <= 109 && top >= 10 && top <= 109,
+          "the place lies between 10 and 109 points: " + shape.dump());
+    const Json& properties = shape["properties"];
+    bool same = properties.size() == want.properties.size();
+    auto got = properties.begin();
+    for (auto it = want.properties.begin(); same && it != want.properties.end(); ++it, ++got)
+      same = got.key() == it.key() && Matches(got.value(), it.value());
+    Check(same, "the properties, in the order set, are " + properties.dump() + ", expected " +
+                    want.properties.dump());
+  }
+}
+
+void CheckRecord(const std::wstring& path, const Scenario& scenario) {
+  const std::string text = ReadFile(Ansi(path));
+  Check(!text.empty(), "the host wrote its record");
+  const Json record = Json::parse(text, nullptr, false);
+  Check(!record.is_discarded() && record.is_object(), "the record is one JSON object: " + text);
+  if (record.is_discarded() || !record.is_object()) return;
+  Check(record.value("connected", false), "the add-in connected");
+  Check(record.value("disconnected", false), "the add-in was disconnected");
+  CheckControls(record["controls"], scenario.progid);
+  CheckShapes(record["shapes"], scenario.shapes);
+  Check(record.value("saves", -1) == scenario.saves,
+        "the presentation was saved " + std::to_string(scenario.saves) + " times: " +
+            record["saves"].dump());
+}
+
+bool IsBmp(const std::wstring& path) {
+  const std::string bytes = ReadFile(Ansi(path));
+  return bytes.size() > 54 && bytes.compare(0, 2, "BM") == 0;
+}
+
+}  // namespace
+
+int main() {
+  int count = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (count != 4 || !Scenarios().count(Utf8(argv[3]))) {
+    std::printf("usage: vanhost_driver VANHOST_EXE WORK_FOLDER\\ SCENARIO\n");
+    return 2;
+  }
+  const Scenario& scenario = Scenarios().at(Utf8(argv[3]));
+  const std::wstring vanhost = argv[1];
+  const std::wstring work = argv[2];
+  std::wstring folder = work + L"presentation";
+  if (scenario.chinese_folder) {
+    Check(GetACP() == 950, "the session's code page is 950, not " + std::to_string(GetACP()));
+    folder = work + L"\u5831\u544A\u8A31";  // the last character's second byte is 0x5C
+    const std::string ansi = Ansi(folder);
+    Check(!ansi.empty() && ansi.back() == '\\', "the folder's last byte is 0x5C");
+  }
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::string ansi_folder = Ansi(folder) + "\\";
+
+  PROCESS_INFORMATION host = {};
+  if (!StartHost(vanhost, scenario, folder, work, &host)) {
+    std::printf("FAILED: vanhost does not start (%lu)\n", GetLastError());
+    return 1;
+  }
+  if (!scenario.message.empty()) {
+    CloseHostMessage(host, scenario.message);
+  } else if (scenario.drive) {
+    HWND main_window = WaitForMainWindow();
+    Check(main_window != nullptr, "the dialog appears");
+    if (!main_window) PrintTopLevelWindows();
+    if (main_window) {
+      // The window's activation steps run before it can be used.
+      Sleep(500);
+      DWORD_PTR ignored = 0;
+      SendMessageTimeoutW(main_window, WM_NULL, 0, 0, SMTO_BLOCK, kPatience, &ignored);
+      scenario.drive(main_window, ansi_folder);
+    }
+  }
+  const bool ended = WaitForSingleObject(host.hProcess, kPatience) == WAIT_OBJECT_0;
+  Check(ended, "vanhost ends once the command returned");
+  if (!ended) {
+    PrintTopLevelWindows();
+    TerminateProcess(host.hProcess, 1);
+  }
+  DWORD exit_code = 0;
+  GetExitCodeProcess(host.hProcess, &exit_code);
+  CloseHandle(host.hThread);
+  CloseHandle(host.hProcess);
+  Check(static_cast<int>(exit_code) == scenario.exit_code,
+        "vanhost exits with " + std::to_string(scenario.exit_code) + ", not " +
+            std::to_string(exit_code));
+
+  CheckRecord(work + L"record.json", scenario);
+  const std::string said = ReadFile(Ansi(work + L"said.txt"));
+  Check(scenario.said.empty() ? said.empty() : said.find(scenario.said) != std::string::npos,
+        "the host says \"" + scenario.said + "\", not \"" + said + "\"");
+  for (const std::string& file : scenario.files)
+    Check(FileExists(ansi_folder + file), file + " is in the presentation folder");
+  for (const std::string& file : scenario.absent)
+    Check(!FileExists(ansi_folder + file), file + " is not in the presentation folder");
+  if (scenario.screenshot)
+    Check(IsBmp(work + L"vanhost.bmp"), "the host saved a picture of its window");
+  std::printf(failures ? "FAILED\n" : "PASS\n");
+  return failures ? 1 : 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "memory_office/command_bar_model.h"
+#include "memory_office/recording_office.h"
+
+// What the host saw of the add-in, as one JSON object in UTF-8:
+//   controls      the controls the add-in added: bar, caption, tooltip, tag, style,
+//                 visible, enabled, face ([width, height] of its picture, or null)
+//   shapes        the shapes on the slide: class, left, top, width, height (points, as
+//                 the shape ends up), properties (in the order set)
+//   saves         how many times the presentation was saved
+//   connected     whether OnConnection succeeded
+//   disconnected  whether OnDisconnection was called and succeeded
+// The model's texts are in the system's ANSI code page; `to_utf8` converts them.
+struct HostOutcome {
+  bool connected = false;
+  bool disconnected = false;
+};
+
+std::string HostRecord(const RecordingOffice& office, const CommandBarModel& bars,
+                       const HostOutcome& outcome,
+                       std::string (*to_utf8)(const std::string& ansi));

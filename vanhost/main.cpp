@@ -1,0 +1,209 @@
+// vanhost.exe: plays PowerPoint's part for the add-in where PowerPoint is not installed.
+// It creates the add-in by its ProgID, connects it as PowerPoint does at start-up with
+// an application object over the in-memory Office model, and shows the bars and the
+// slide; --click presses the add-in's button or menu item and ends once the command
+// returned. Exit codes: 0 done, 1 the add-in could not be created or connected, 2 the
+// control to click is not there, 64 a usage error.
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addin/win32/com/com_ptr.h"
+#include "extensibility.h"
+#include "memory_office/command_bar_model.h"
+#include "memory_office/recording_office.h"
+#include "platform/win32/wide_text.h"
+#include "vanhost/addin_loader.h"
+#include "vanhost/automation/automation_object.h"
+#include "vanhost/automation/command_bars_automation.h"
+#include "vanhost/automation/powerpoint_automation.h"
+#include "vanhost/host_options.h"
+#include "vanhost/host_record.h"
+#include "vanhost/host_window.h"
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kNoSuchControl = 2;
+constexpr int kUsage = 64;
+
+void Say(const std::string& line) {
+  std::fprintf(stderr, "vanhost: %s\n", line.c_str());
+  std::fflush(stderr);
+}
+
+std::string Utf8FromAnsi(const std::string& ansi) {
+  return BytesFromWide(WideFromBytes(ansi, CP_ACP), CP_UTF8);
+}
+
+std::string HexCode(HRESULT hr) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(hr));
+  return text;
+}
+
+// PowerPoint's COMAddIn object for the add-in, handed to OnConnection as AddInInst.
+ComPtr<IDispatch> AddinInstance(const std::wstring& progid) {
+  auto* instance = new AutomationObject;
+  const std::string name = BytesFromWide(progid, CP_ACP);
+  instance->OnGet("ProgId", [name](const std::vector<Variant>&, Variant* result) {
+    *result = Variant(name);
+    return S_OK;
+  }).OnGet("Connect", [](const std::vector<Variant>&, Variant* result) {
+    *result = Variant(true);
+    return S_OK;
+  });
+  return Owned(instance);
+}
+
+// One run of the host: the model, its automation objects, the add-in and the window.
+class Host {
+ public:
+  explicit Host(const HostOptions& options)
+      : options_(options),
+        bar_model_(CommandBarModel::PowerPointBars()),
+        bars_(bar_model_),
+        window_(office_, bars_,
+                options.unsaved ? L"Presentation1 (never saved)" : options.folder) {
+    office_.set_presentation_path(options.unsaved ? "" : BytesFromWide(options.folder, CP_ACP));
+  }
+
+  int Run() {
+    const HRESULT hr = CreateByProgId(options_.progid, IID__IDTExtensibility2,
+                                      reinterpret_cast<void**>(addin_.put()));
+    if (FAILED(hr)) {
+      Say("cannot create the add-in " + BytesFromWide(options_.progid, CP_ACP) + ": " +
+          HexCode(hr));
+      return Finish(kFailed);
+    }
+    if (!window_.Create()) {
+      Say("cannot create the window");
+      return Finish(kFailed);
+    }
+    ShowWindow(window_.handle(), SW_SHOW);
+    UpdateWindow(window_.handle());
+    Connect();
+    window_.Refresh();
+    if (!outcome_.connected && options_.click != HostOptions::Click::kNone) {
+      DestroyWindow(window_.handle());
+      return Finish(kFailed);
+    }
+    if (options_.click != HostOptions::Click::kNone) {
+      window_.set_on_run_click([](void* host) { static_cast<Host*>(host)->Click(); }, this);
+      PostMessageW(window_.handle(), HostWindow::kRunClickMessage, 0, 0);
+    }
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    return Finish(exit_code_);
+  }
+
+ private:
+  // As PowerPoint loads an add-in at start-up: connected, told of the add-in list, then
+  // of the end of start-up.
+  void Connect() {
+    const ComPtr<IDispatch> application = PowerPointApplication(office_, bars_);
+    SAFEARRAY* custom = SafeArrayCreateVector(VT_VARIANT, 0, 0);
+    const HRESULT hr = addin_->OnConnection(application.get(), ext_cm_Startup,
+                                            AddinInstance(options_.progid).get(), &custom);
+    outcome_.connected = SUCCEEDED(hr);
+    if (outcome_.connected) {
+      addin_->OnAddInsUpdate(&custom);
+      addin_->OnStartupComplete(&custom);
+    } else {
+      Say("the add-in's OnConnection failed: " + HexCode(hr));
+    }
+    SafeArrayDestroy(custom);
+  }
+
+  void Disconnect() {
+    if (!addin_) return;
+    SAFEARRAY* custom = SafeArrayCreateVector(VT_VARIANT, 0, 0);
+    if (outcome_.connected) {
+      addin_->OnBeginShutdown(&custom);
+      outcome_.disconnected = SUCCEEDED(addin_->OnDisconnection(ext_dm_HostShutdown, &custom));
+    }
+    SafeArrayDestroy(custom);
+    // A connection that failed part way may have left a sink advised.
+    bars_.DropSinks();
+    addin_.reset();
+  }
+
+  void Click() {
+    const bool button = options_.click == HostOptions::Click::kButton;
+    const bool pressed = button ? window_.PressToolbarButton() : window_.PressMenuItem();
+    if (!pressed) {
+      Say(button ? "this build of the add-in has no toolbar button to click"
+                 : "the add-in has no menu item to click");
+      exit_code_ = kNoSuchControl;
+    } else if (!options_.screenshot.empty() && !window_.SavePicture(options_.screenshot)) {
+      Say("cannot save the window's picture");
+      exit_code_ = kFailed;
+    }
+    DestroyWindow(window_.handle());
+  }
+
+  int Finish(int code) {
+    Disconnect();
+    if (!options_.record.empty() && !WriteRecord()) {
+      Say("cannot write the record");
+      if (code == kDone) code = kFailed;
+    }
+    return code;
+  }
+
+  bool WriteRecord() {
+    const std::string record = HostRecord(office_, *bar_model_, outcome_, Utf8FromAnsi);
+    HANDLE file = CreateFileW(options_.record.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool ok = WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written,
+                              nullptr) && written == record.size();
+    CloseHandle(file);
+    return ok;
+  }
+
+  const HostOptions& options_;
+  RecordingOffice office_;
+  std::shared_ptr<CommandBarModel> bar_model_;
+  CommandBarsAutomation bars_;
+  HostWindow window_;
+  ComPtr<_IDTExtensibility2> addin_;
+  HostOutcome outcome_;
+  int exit_code_ = kDone;
+};
+
+}  // namespace
+
+int main() {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::wstring> args(arguments + (count > 0 ? 1 : 0), arguments + count);
+  LocalFree(arguments);
+  HostOptions options;
+  std::string error;
+  if (!ParseHostOptions(args, &options, &error)) {
+    Say(error);
+    std::fprintf(stderr, "%s\n", kHostUsage);
+    return kUsage;
+  }
+  if (FAILED(OleInitialize(nullptr))) return Say("cannot start COM"), kFailed;
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  int code;
+  {
+    Host host(options);
+    code = host.Run();
+  }
+  OleUninitialize();
+  return code;
+}
