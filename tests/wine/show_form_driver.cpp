@@ -535,6 +535,9 @@ const std::map<std::string, Scenario>& Scenarios() {
           Type(w, control_id::kScrollingText, L"Hello\r\nworld");
           ChooseEntry(w, control_id::kScrollingSize, L"20");
           ChooseEntry(w, control_id::kScrollingLeading, L"3");
+          const LONG color_style = GetWindowLongW(Control(w, control_id::kTextColor), GWL_STYLE);
+          Check((color_style & CBS_OWNERDRAWFIXED) && (color_style & CBS_HASSTRINGS),
+                "the colour list draws its swatches and keeps its names as texts");
           ChooseEntry(w, control_id::kTextColor, L"Highlight");
           Tick(w, control_id::kBold);
           Press(w, control_id::kOk);
