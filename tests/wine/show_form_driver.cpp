@@ -164,9 +164,10 @@ bool CloseMessageBox(HWND main_window, int button = IDOK) {
 std::wstring MessageBoxTextThenOk(HWND main_window) {
   for (DWORD waited = 0; waited < kPatience; waited += 50) {
     HWND box = FindWindowW(L"#32770", nullptr);
-    if (box && GetWindow(box, GW_OWNER) == main_window) {
-      wchar_t text[1024] = L"";
-      GetDlgItemTextW(box, 0xFFFF, text, 1024);  // the box's static text
+    wchar_t text[1024] = L"";
+    // Found while it is still being made, the box may not hold its text yet.
+    if (box && GetWindow(box, GW_OWNER) == main_window && IsWindowVisible(box) &&
+        GetDlgItemTextW(box, 0xFFFF, text, 1024) > 0) {  // the box's static text
       PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
       return text;
     }
