@@ -78,6 +78,8 @@ constexpr LanguageKey kAlbumCopyFailedText{"Content", "String005"};   // [xxx] n
 constexpr LanguageKey kNamesTakenText{"Content", "String006"};        // [xxx] first, [yyy] folder
 constexpr LanguageKey kTooLongText{"Content", "String007"};           // [xxx] the value
 constexpr LanguageKey kFontNameTooLongText{"Content", "String008"};   // [xxx] the font
+// A path that the system code page cannot spell and that has no short form.
+constexpr LanguageKey kUnspellablePathText{"Content", "String009"};
 
 // What the add-in tells the user.
 constexpr LanguageKey kPresentationUnsavedText{"AddIn", "String001"};

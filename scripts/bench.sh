@@ -13,3 +13,8 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTORELLE_BENCH
 cmake --build build/bench -j "$(nproc)" --target swf_bench vantorelle languages
 build/bench/bench/swf_bench "$@"
 bash scripts/bench-prepare.sh build/bench/bin/vantorelle
+
+# The dialog's time to appear, under Wine, when the Windows build is there.
+if [ -f build/win32/build.ninja ]; then
+  bash scripts/bench-dialog.sh build/win32
+fi

@@ -12,6 +12,8 @@ native=(build-essential cmake ninja-build pkg-config git locales
 # nsis: makensis makes the Windows installer.
 windows=(g++-mingw-w64-i686 libz-mingw-w64-dev mingw-w64-tools libwine-dev
          wine wine32:i386 xvfb nsis)
+# The README's pictures of the dialog are the Wine tests' BMP files, made PNG.
+docs=(netpbm)
 # The player movies are played in Ruffle inside Chromium, driven from Node.js; Chromium
 # draws their device fonts, and needs a font with Chinese characters for the Chinese texts.
 player=(chromium ffmpeg fonts-noto-cjk)
@@ -31,7 +33,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO apt-get update
 fi
 
-todo=$(missing "${native[@]}" "${windows[@]}" "${player[@]}")
+todo=$(missing "${native[@]}" "${windows[@]}" "${docs[@]}" "${player[@]}")
 if [ -n "$todo" ]; then
   $SUDO apt-get update
   # shellcheck disable=SC2086

@@ -2,8 +2,8 @@
 
 #include "common/ports/file_system.h"
 
-std::string Utf8WithBom(Preparation& prep, const std::string& ansi_text) {
-  return "\xEF\xBB\xBF" + prep.converter.ToUtf8(ansi_text, prep.code_page);
+std::string Utf8WithBom(Preparation& prep, const std::string& text, unsigned code_page) {
+  return "\xEF\xBB\xBF" + prep.converter.ToUtf8(text, code_page ? code_page : prep.code_page);
 }
 
 OkResult WriteGeneratedFile(Preparation& prep, const std::string& path, const std::string& bytes) {

@@ -8,8 +8,8 @@
 // picture list, the forwarding web page.
 
 // A file that the templates read as UTF-8: the byte order mark EF BB BF, then
-// `ansi_text` converted from the presentation's code page.
-std::string Utf8WithBom(Preparation& prep, const std::string& ansi_text);
+// `text` converted from `code_page` (the presentation's when it is 0).
+std::string Utf8WithBom(Preparation& prep, const std::string& text, unsigned code_page = 0);
 
 // Writes `bytes` as the whole file at `path`, replacing one already there. A failure
 // is not the user's to correct, so it is not a message but the error the dialog shows

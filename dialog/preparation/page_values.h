@@ -28,6 +28,9 @@ struct ClockPage {
   int selected_clock = 0;  // ListViewClocks' selected index, -1 for none; clock = index + 1
 };
 
+// The Windows code page number of UTF-8.
+constexpr unsigned kUtf8CodePage = 65001;
+
 struct ScrollingTextPage {
   std::string text;          // MemoScrollingText: bytes, lines ended by CR LF as the memo holds them
   std::string font;          // ComboBoxScrollingFont's text; the window starts at its list's first entry
@@ -37,6 +40,10 @@ struct ScrollingTextPage {
   int leading = 8;           // ComboBoxScrollingLeading's text as an integer, 1 to 30
   uint32_t color = 0x00FFFFFF;  // ColorBoxScrollingTextColor as a Windows colour value: 0x00BBGGRR,
                                 // or a system colour's marker in the top byte and index below
+  // The code page of `text`'s bytes; 0 for the presentation's, as the record's texts and
+  // the tool's input are. The window hands its box's Unicode text as UTF-8
+  // (kUtf8CodePage), so no character is lost to the system's code page on the way.
+  unsigned text_code_page = 0;
 };
 
 struct AlbumPage {

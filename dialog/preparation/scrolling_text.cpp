@@ -23,7 +23,8 @@ OkResult Prepare(const ScrollingTextPage& page, Preparation& prep, TInsertReques
   RETURN_IF_STOPPED(RequireFits(prep, player.path, kPathFieldSize));
   if (!FitsField(page.font, kFontNameFieldSize)) return TellFontNameTooLong(prep, page.font);
   RETURN_IF_STOPPED(WriteGeneratedFile(prep, prep.folder + name,
-                                       Utf8WithBom(prep, ScrollingTextFileText(page.text))));
+                                       Utf8WithBom(prep, ScrollingTextFileText(page.text),
+                                                   page.text_code_page)));
   RETURN_IF_STOPPED(ExtractTemplate(prep, player));
   staged.Kind = ScrollingText;
   SetField(staged.MediaPath, name);

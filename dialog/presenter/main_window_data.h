@@ -19,6 +19,9 @@ enum class Page : int {
   kWebPage,
 };
 
+// The text boxes of the pages.
+enum class TextBox { kFlashFile, kFlvFile, kMp3File, kScrollingText, kAlbumMusic, kMediaFile, kUrl };
+
 // The fixed lists' lengths: one player style per MP3 player template, one clock per
 // clock template, and the font sizes and leadings "1" to "30".
 constexpr int kPlayerStyleCount = 5;
@@ -61,6 +64,10 @@ struct MainWindowData {
   ClockPage clock;  // selected_clock: the clock list's selection
   MediaPlayerPage media;
   WebPagePage web;
+
+  // Path boxes whose text the system's code page cannot spell, not even in a short
+  // form: OK on their page refuses.
+  std::vector<TextBox> unspellable_paths;
 
   MainWindowTexts texts;
   WindowFont font;

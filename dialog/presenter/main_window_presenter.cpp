@@ -1,6 +1,8 @@
 #include "dialog/presenter/main_window_presenter.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "common/language_choice.h"
@@ -24,6 +26,34 @@ bool InRange(int index, int count) { return index >= 0 && index < count; }
 
 // The text boxes whose contents decide the OK button.
 bool IsRequiredInput(TextBox box) { return box != TextBox::kAlbumMusic; }
+
+// The path box whose file the page's OK copies, if it has one.
+std::optional<TextBox> PathBoxOf(Page page) {
+  switch (page) {
+    case Page::kFlashMovie: return TextBox::kFlashFile;
+    case Page::kFlvPlayer: return TextBox::kFlvFile;
+    case Page::kMp3Player: return TextBox::kMp3File;
+    case Page::kAlbums: return TextBox::kAlbumMusic;
+    case Page::kMediaPlayer: return TextBox::kMediaFile;
+    case Page::kScrollingText:
+    case Page::kClocks:
+    case Page::kWebPage: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool IsPathBox(TextBox box) { return box != TextBox::kScrollingText && box != TextBox::kUrl; }
+
+bool Holds(const std::vector<TextBox>& boxes, TextBox box) {
+  return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+}
+
+// For language files written before the message was: the user is told in English
+// rather than shown an empty box.
+constexpr char kUnspellablePathFallback[] =
+    "The file's path holds characters that this computer's language for non-Unicode "
+    "programs cannot write, and the disk keeps no short (8.3) name for it. Please rename "
+    "the file or its folder with other characters, or move the file to another folder.";
 
 }  // namespace
 
@@ -66,6 +96,7 @@ void MainWindowPresenter::ResetPages() {
   data_.flv = FlvPlayerPage{};
   data_.mp3 = Mp3PlayerPage{};
   data_.text = ScrollingTextPage{};
+  data_.text.text_code_page = settings_.scrolling_text_code_page;
   data_.fonts = ScrollingFontList(ports_.fonts.InstalledFamilies(), settings_.code_page);
   data_.text.font = data_.fonts.empty() ? std::string() : data_.fonts.front();
   // The interval is not reset: every opening starts at its first value anyway.
@@ -76,6 +107,7 @@ void MainWindowPresenter::ResetPages() {
   data_.clock = ClockPage{};
   data_.media = MediaPlayerPage{};
   data_.web = WebPagePage{};
+  data_.unspellable_paths.clear();
 }
 
 void MainWindowPresenter::Activate() {
@@ -137,17 +169,35 @@ void MainWindowPresenter::PageListKeyPressed(ListKey key) {
 
 void MainWindowPresenter::TextChanged(TextBox box, const std::string& text) {
   Handle([&] {
-    switch (box) {
-      case TextBox::kFlashFile: data_.flash.file = text; break;
-      case TextBox::kFlvFile: data_.flv.file = text; break;
-      case TextBox::kMp3File: data_.mp3.file = text; break;
-      case TextBox::kScrollingText: data_.text.text = text; break;
-      case TextBox::kAlbumMusic: data_.album.music = text; break;
-      case TextBox::kMediaFile: data_.media.file = text; break;
-      case TextBox::kUrl: data_.web.url = text; break;
-    }
-    if (IsRequiredInput(box)) UpdateOkButton();
+    auto& marks = data_.unspellable_paths;
+    marks.erase(std::remove(marks.begin(), marks.end(), box), marks.end());
+    SetText(box, text);
   });
+}
+
+void MainWindowPresenter::UnspellablePathTyped(TextBox box, const std::string& shown) {
+  Handle([&] {
+    SetText(box, shown);
+    if (IsPathBox(box) && !Holds(data_.unspellable_paths, box))
+      data_.unspellable_paths.push_back(box);
+  });
+}
+
+void MainWindowPresenter::UnspellablePathPicked() {
+  Handle([this] { ShowUnspellablePathText(); });
+}
+
+void MainWindowPresenter::SetText(TextBox box, const std::string& text) {
+  switch (box) {
+    case TextBox::kFlashFile: data_.flash.file = text; break;
+    case TextBox::kFlvFile: data_.flv.file = text; break;
+    case TextBox::kMp3File: data_.mp3.file = text; break;
+    case TextBox::kScrollingText: data_.text.text = text; break;
+    case TextBox::kAlbumMusic: data_.album.music = text; break;
+    case TextBox::kMediaFile: data_.media.file = text; break;
+    case TextBox::kUrl: data_.web.url = text; break;
+  }
+  if (IsRequiredInput(box)) UpdateOkButton();
 }
 
 void MainWindowPresenter::CheckChanged(CheckBox box, bool checked) {
@@ -256,6 +306,12 @@ void MainWindowPresenter::MovePictureDownClicked() {
 void MainWindowPresenter::OkClicked() {
   Handle([this] {
     if (!language_) return;
+    const std::optional<TextBox> path_box = PathBoxOf(data_.page);
+    if (path_box && Holds(data_.unspellable_paths, *path_box)) {
+      // An input check that fails, as OK's own: confirmed, nothing prepared.
+      request_.Confirmed = 1;
+      return ShowUnspellablePathText();
+    }
     Preparation prep{ports_.files,       ports_.templates,     ports_.prompt,
                      *language_,         settings_.presentation_folder,
                      settings_.code_page, settings_.folder_rule, ports_.converter};
@@ -325,4 +381,10 @@ bool MainWindowPresenter::LanguageDialogClosed(bool confirmed) {
 
 void MainWindowPresenter::AboutClicked() {
   Handle([this] { about_dialog_.Show(); });
+}
+
+void MainWindowPresenter::ShowUnspellablePathText() {
+  if (!language_) return;
+  const std::string text = language_->GetText(kUnspellablePathText);
+  ShowLanguageMessage(ports_.prompt, *language_, text.empty() ? kUnspellablePathFallback : text);
 }

@@ -43,10 +43,12 @@ struct MainWindowSettings {
   FolderRule folder_rule = kSystemFolderRule;
   std::string flash_download_address = kFlashDownloadAddress;
   std::string home_page_address = kHomePageAddress;
+  // The code page of the scrolling text's bytes as the view hands them (0: code_page).
+  unsigned scrolling_text_code_page = 0;
 };
 
-// The text boxes, check boxes and lists of the pages, as the view reports them.
-enum class TextBox { kFlashFile, kFlvFile, kMp3File, kScrollingText, kAlbumMusic, kMediaFile, kUrl };
+// The check boxes and lists of the pages, as the view reports them (the text boxes:
+// main_window_data.h).
 enum class CheckBox { kFlashEmbed, kBold, kItalic, kMusicLoop, kPhotoLoop };
 enum class ChoiceList { kPlayerStyle, kFont, kFontSize, kLeading, kTransition, kClock };
 // The keys a list box moves its selection by.
@@ -83,6 +85,14 @@ class MainWindowPresenter {
   void PageChosen(int index);             // the page list's selection changed
   void PageListKeyPressed(ListKey key);   // for a view whose list does not move its own selection
   void TextChanged(TextBox box, const std::string& text);
+  // A path box's text that the system's code page cannot spell, not even in a short
+  // form of the file system's: `shown` is the text as near as the code page comes (it
+  // decides the OK button), and OK on the box's page refuses with a message rather than
+  // pass on a path with question marks. The next TextChanged of the box lifts it.
+  void UnspellablePathTyped(TextBox box, const std::string& shown);
+  // A picker was confirmed with such a path: the message is shown, the box keeps its
+  // text (and the album, its pictures).
+  void UnspellablePathPicked();
   void CheckChanged(CheckBox box, bool checked);
   void EntryChosen(ChoiceList list, int index);  // -1: the list lost its selection
   void ColorChosen(uint32_t color);       // a Windows colour value, 0x00BBGGRR
@@ -130,6 +140,8 @@ class MainWindowPresenter {
   void UpdateOkButton();
   void CheckFlashPlayer();
   void ShowLanguageText(const LanguageKey& key);
+  void ShowUnspellablePathText();
+  void SetText(TextBox box, const std::string& text);
 
   MainWindowPorts ports_;
   MainWindowSettings settings_;

@@ -17,6 +17,7 @@
 #include "dialog/presenter/main_window_presenter.h"
 #include "dialog/win32/main_window.h"
 #include "platform/win32/wide_text.h"
+#include "dialog/win32/visual_styles.h"
 #include "dialog/win32/window_prompt.h"
 
 namespace {
@@ -56,6 +57,8 @@ void ShowStartError(const std::exception& error) {
 }  // namespace
 
 void RunDialog(const char* folder, TInsertRequest& request) {
+  // The windows are made and their messages handled in the library's own context.
+  const VisualStylesScope visual_styles;
   try {
     InitialiseCommonControls();
     MainWindow* window = nullptr;
@@ -69,6 +72,7 @@ void RunDialog(const char* folder, TInsertRequest& request) {
     MainWindowSettings settings;
     settings.presentation_folder = folder ? folder : "";
     settings.code_page = GetACP();
+    settings.scrolling_text_code_page = kUtf8CodePage;
     MainWindowPresenter presenter(ports, settings, request);
     MainWindow main_window(presenter);
     window = &main_window;

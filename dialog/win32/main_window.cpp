@@ -3,10 +3,13 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <optional>
 
+#include "dialog/win32/ansi_path.h"
 #include "dialog/win32/control_ids.h"
 #include "dialog/win32/named_colors.h"
 #include "dialog/win32/owner_drawn_entry.h"
+#include "dialog/presenter/hint_placement.h"
 #include "common/language_reader.h"
 #include "platform/win32/wide_text.h"
 
@@ -15,6 +18,11 @@ namespace {
 // Posted once the window is active, so the activation steps (which may ask a question)
 // run from the message loop rather than inside the system's activation.
 constexpr UINT kActivatedMessage = WM_APP + 1;
+
+// The page list's hint is looked at again every half second, so it follows the pointer
+// from entry to entry and goes once the pointer leaves the list.
+constexpr UINT_PTR kHintTimer = 1;
+constexpr UINT kHintRefreshMilliseconds = 500;
 
 uint32_t SystemColor(int index) { return GetSysColor(index); }
 
@@ -83,6 +91,13 @@ LRESULT CALLBACK MainWindow::PageProcedure(HWND page, UINT message, WPARAM wpara
   }
 }
 
+LRESULT CALLBACK MainWindow::PageListProcedure(HWND list, UINT message, WPARAM wparam,
+                                               LPARAM lparam, UINT_PTR, DWORD_PTR self) {
+  if (message == WM_MOUSEMOVE) reinterpret_cast<MainWindow*>(self)->RefreshHint();
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(list, PageListProcedure, 0);
+  return DefSubclassProc(list, message, wparam, lparam);
+}
+
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   HWND window = window_.get();
   switch (message) {
@@ -100,6 +115,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return DefWindowProcW(window, message, wparam, lparam);
     case kActivatedMessage:
       OnActivated();
+      return 0;
+    case WM_TIMER:
+      if (wparam == kHintTimer) RefreshHint();
       return 0;
     case WM_CLOSE:
       presenter_.CloseBoxClicked();
@@ -145,7 +163,7 @@ void MainWindow::FillFixedLists() {
     item.iItem = clock;
     item.pszText = caption.data();
     item.iImage = clock;
-    ListView_InsertItem(clocks_, &item);
+    SendMessageW(clocks_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
   }
 }
 
@@ -228,18 +246,29 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
 }
 
 void MainWindow::OnTextChanged(int id, HWND control) {
-  const std::string text = TextOf(control);
   namespace id_ = control_id;
   switch (id) {
-    case id_::kFlashFile: return presenter_.TextChanged(TextBox::kFlashFile, text);
-    case id_::kFlvFile: return presenter_.TextChanged(TextBox::kFlvFile, text);
-    case id_::kMp3File: return presenter_.TextChanged(TextBox::kMp3File, text);
-    case id_::kScrollingText: return presenter_.TextChanged(TextBox::kScrollingText, text);
-    case id_::kAlbumMusic: return presenter_.TextChanged(TextBox::kAlbumMusic, text);
-    case id_::kMediaFile: return presenter_.TextChanged(TextBox::kMediaFile, text);
-    case id_::kUrl: return presenter_.TextChanged(TextBox::kUrl, text);
-    case id_::kInterval: return presenter_.IntervalTyped(text);
+    case id_::kFlashFile: return OnPathTyped(TextBox::kFlashFile, control);
+    case id_::kFlvFile: return OnPathTyped(TextBox::kFlvFile, control);
+    case id_::kMp3File: return OnPathTyped(TextBox::kMp3File, control);
+    case id_::kAlbumMusic: return OnPathTyped(TextBox::kAlbumMusic, control);
+    case id_::kMediaFile: return OnPathTyped(TextBox::kMediaFile, control);
+    // The text file is UTF-8: the box's characters go there whatever the code page.
+    case id_::kScrollingText:
+      return presenter_.TextChanged(TextBox::kScrollingText,
+                                    BytesFromWide(WideTextOf(control), CP_UTF8));
+    case id_::kUrl: return presenter_.TextChanged(TextBox::kUrl, TextOf(control));
+    case id_::kInterval: return presenter_.IntervalTyped(TextOf(control));
   }
+}
+
+// The box keeps what was typed; the presenter gets the path as the code page spells it.
+void MainWindow::OnPathTyped(TextBox box, HWND control) {
+  const std::wstring typed = WideTextOf(control);
+  if (const std::optional<std::string> path = SpelledPath(typed, GetACP()))
+    presenter_.TextChanged(box, *path);
+  else
+    presenter_.UnspellablePathTyped(box, BytesFromWide(typed, GetACP()));
 }
 
 void MainWindow::OnComboChanged(int id, HWND control) {
@@ -273,9 +302,11 @@ void MainWindow::OnNotify(const NMHDR& header) {
 
 void MainWindow::OnPicker(FilePicker picker) {
   const std::wstring filter = WideFromBytes(presenter_.PickerFilter(picker), LanguageCodePageNow());
-  const std::wstring path = file_dialogs_.PickFile(window_.get(), filter);
-  if (path.empty()) return;
-  presenter_.FilePicked(picker, BytesFromWide(path, GetACP()));
+  const std::wstring picked = file_dialogs_.PickFile(window_.get(), filter);
+  if (picked.empty()) return;
+  const std::optional<std::string> path = SpelledPath(picked, GetACP());
+  if (!path) return presenter_.UnspellablePathPicked();
+  presenter_.FilePicked(picker, *path);
   if (!presenter_.data().closing) ShowPicked();
 }
 
@@ -283,9 +314,38 @@ void MainWindow::OnAddPictures() {
   const std::wstring filter =
       WideFromBytes(presenter_.PickerFilter(FilePicker::kAlbumPictures), LanguageCodePageNow());
   std::vector<std::string> paths;
-  for (const std::wstring& path : file_dialogs_.PickPictures(window_.get(), filter))
-    paths.push_back(BytesFromWide(path, GetACP()));
+  bool refused = false;
+  for (const std::wstring& picked : file_dialogs_.PickPictures(window_.get(), filter)) {
+    const std::optional<std::string> path = SpelledPath(picked, GetACP());
+    if (path) paths.push_back(*path);
+    refused = refused || !path;
+  }
   presenter_.PicturesPicked(paths);
+  if (refused) presenter_.UnspellablePathPicked();
+}
+
+// The hint shows the text of the page-list entry under the pointer, just below it.
+void MainWindow::RefreshHint() {
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  POINT in_list = pointer;
+  ScreenToClient(page_list_, &in_list);
+  RECT list{};
+  GetClientRect(page_list_, &list);
+  const int entry =
+      PtInRect(&list, in_list) && IsWindowVisible(window_.get())
+          ? PageEntryAt(in_list.y, static_cast<int>(SendMessageW(page_list_, LB_GETTOPINDEX, 0, 0)),
+                        kPageCount, static_cast<int>(SendMessageW(page_list_, LB_GETITEMHEIGHT, 0, 0)))
+          : -1;
+  if (entry < 0 || presenter_.data().closing) {
+    hint_.Hide();
+    KillTimer(window_.get(), kHintTimer);
+    return;
+  }
+  const std::string& text = presenter_.data().texts.page_entries.at(entry);
+  hint_.Show(WideFromBytes(text, LanguageCodePageNow()),
+             {pointer.x, pointer.y + GetSystemMetrics(SM_CYCURSOR) * 3 / 4});
+  SetTimer(window_.get(), kHintTimer, kHintRefreshMilliseconds, nullptr);
 }
 
 void MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
@@ -298,5 +358,8 @@ void MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const int height = static_cast<int>(item.rcItem.bottom - item.rcItem.top);
     const EntryLook look{{190, height / 2 - 6}, 20, 40};
     DrawOwnerDrawnEntry(item, look, L"", DrawPlayerStylePlaceholder);
+  } else if (item.CtlID == control_id::kTextColor &&
+             item.itemID < static_cast<UINT>(NamedColors().size())) {
+    DrawColorEntry(item, NamedColors()[item.itemID]);
   }
 }

@@ -9,6 +9,7 @@
 #include "dialog/presenter/main_window_presenter.h"
 #include "dialog/win32/about_dialog.h"
 #include "dialog/win32/file_dialogs.h"
+#include "dialog/win32/hint_window.h"
 #include "dialog/win32/language_dialog.h"
 #include "dialog/win32/window_handles.h"
 
@@ -39,6 +40,7 @@ class MainWindow {
  private:
   static LRESULT CALLBACK MainProcedure(HWND, UINT, WPARAM, LPARAM);
   static LRESULT CALLBACK PageProcedure(HWND, UINT, WPARAM, LPARAM);
+  static LRESULT CALLBACK PageListProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
   // ---- building
@@ -63,6 +65,8 @@ class MainWindow {
   void OnPicker(FilePicker picker);
   void OnAddPictures();
   void OnTextChanged(int id, HWND control);
+  void RefreshHint();
+  void OnPathTyped(TextBox box, HWND control);
   void OnComboChanged(int id, HWND control);
   // The Language and About dialogs (main_window_dialogs.cpp).
   void CreateDialogs();
@@ -79,7 +83,9 @@ class MainWindow {
   void ShowPicked();
   void SetText(HWND control, const std::string& text, unsigned code_page);
   void SetLabel(HWND label, const std::string& text);
-  std::string TextOf(HWND control) const;
+  std::string TextOf(HWND control) const;  // in the system's code page
+  std::wstring WideTextOf(HWND control) const;
+  std::string PathTextOf(HWND control) const;  // as OnPathTyped hands it on
   unsigned LanguageCodePageNow() const;
 
   MainWindowPresenter& presenter_;
@@ -90,6 +96,7 @@ class MainWindow {
   unique_image_list album_icons_;
   unique_image_list clock_images_;
   FileDialogs file_dialogs_;
+  HintWindow hint_;
   bool updating_ = false;  // controls are being set from the data: their notifications are echoes
   bool closed_ = false;
 

@@ -18,6 +18,7 @@ constexpr int kPageListWidth = 160;
 constexpr int kPageAreaHeight = 409;
 constexpr int kPageEntryHeight = 50;
 constexpr int kPlayerStyleEntryHeight = 60;
+constexpr int kColorEntryHeight = 16;  // the box is 22 high, as the design's
 constexpr int kDropDownHeight = 240;  // a drop-down list's height with its list open
 
 constexpr DWORD kEditStyle = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
@@ -64,6 +65,8 @@ void MainWindow::Create() {
   CreateFrame();
   FillFixedLists();
   CreateDialogs();
+  hint_.Create(window);
+  SetWindowSubclass(page_list_, PageListProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void MainWindow::CreatePages() {
@@ -138,7 +141,13 @@ void MainWindow::CreateScrollingTextPage(HWND page) {
       page, {WC_EDITW, WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
                            ES_WANTRETURN,
              38, 59, 339, 206, control_id::kScrollingText});
-  text_color_ = CreateControl(page, DropDown(control_id::kTextColor, 81, 362, 95));
+  // Each colour is drawn as a swatch beside its name; the names stay the entries' texts,
+  // so screen readers and UI automation read them.
+  ControlArgs color_box = DropDown(control_id::kTextColor, 81, 362, 95);
+  color_box.style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+  text_color_ = CreateControl(page, color_box);
+  SendMessageW(text_color_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kColorEntryHeight);
+  SendMessageW(text_color_, CB_SETITEMHEIGHT, 0, kColorEntryHeight);
   scrolling_font_ = CreateControl(page, DropDown(control_id::kScrollingFont, 71, 285, 146));
   scrolling_size_ = CreateControl(page, DropDown(control_id::kScrollingSize, 71, 325, 54));
   scrolling_leading_ = CreateControl(page, DropDown(control_id::kScrollingLeading, 246, 325, 55));
@@ -161,7 +170,7 @@ void MainWindow::CreateAlbumPage(HWND page) {
   LVCOLUMNW column{};
   column.mask = LVCF_WIDTH;
   column.cx = 275;
-  ListView_InsertColumn(album_pictures_, 0, &column);
+  SendMessageW(album_pictures_, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
   CreateControl(page, Picker(control_id::kAlbumAdd, 343, 59, L"+"));
   CreateControl(page, Picker(control_id::kAlbumDelete, 343, 96, L"\u2212"));
   CreateControl(page, Picker(control_id::kAlbumUp, 343, 135, L"\u25B2"));

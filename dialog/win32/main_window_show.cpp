@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "dialog/win32/ansi_path.h"
 #include "dialog/win32/main_window.h"
 #include "dialog/win32/named_colors.h"
 #include "platform/win32/wide_text.h"
@@ -57,11 +58,20 @@ BOOL CALLBACK SetFontOnChild(HWND child, LPARAM font) {
 
 }  // namespace
 
-std::string MainWindow::TextOf(HWND control) const {
+std::wstring MainWindow::WideTextOf(HWND control) const {
   const int length = GetWindowTextLengthW(control);
   std::wstring text(length + 1, L'\0');
   text.resize(GetWindowTextW(control, text.data(), length + 1));
-  return BytesFromWide(text, GetACP());
+  return text;
+}
+
+std::string MainWindow::TextOf(HWND control) const {
+  return BytesFromWide(WideTextOf(control), GetACP());
+}
+
+std::string MainWindow::PathTextOf(HWND control) const {
+  const std::wstring text = WideTextOf(control);
+  return SpelledPath(text, GetACP()).value_or(BytesFromWide(text, GetACP()));
 }
 
 void MainWindow::SetText(HWND control, const std::string& text, unsigned code_page) {
@@ -147,7 +157,8 @@ void MainWindow::ShowValues() {
   SetText(mp3_file_, data.mp3.file, code_page);
   SendMessageW(player_style_, LB_SETCURSEL, data.mp3.selected_style, 0);
 
-  SetText(scrolling_text_, data.text.text, code_page);
+  SetText(scrolling_text_, data.text.text,
+          data.text.text_code_page ? data.text.text_code_page : code_page);
   SendMessageW(scrolling_font_, CB_RESETCONTENT, 0, 0);
   int font_index = -1;
   for (std::size_t i = 0; i < data.fonts.size(); ++i) {
@@ -210,7 +221,7 @@ void MainWindow::ShowPicked() {
       {media_file_, &data.media.file}};
   UpdatingControls updating(updating_);
   for (const auto& [box, text] : picked)
-    if (TextOf(box) != *text) SetText(box, *text, GetACP());
+    if (PathTextOf(box) != *text) SetText(box, *text, GetACP());
 }
 
 void MainWindow::ShowAlbumList() {
@@ -237,7 +248,7 @@ void MainWindow::ShowAlbumList() {
     item.iItem = static_cast<int>(i);
     item.pszText = caption.data();
     item.iImage = album.entries[i].image_index;
-    ListView_InsertItem(album_pictures_, &item);
+    SendMessageW(album_pictures_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
   }
   SelectListViewEntry(album_pictures_, album.selected);
   shown_album_ = album;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cwchar>
+
 const std::vector<NamedColor>& NamedColors() {
   static const std::vector<NamedColor> colors = {
       {L"Black", 0x000000, false},        {L"Maroon", 0x000080, false},
@@ -47,4 +49,27 @@ int WhiteColorIndex() { return 15; }
 
 uint32_t ResolvedColor(const NamedColor& color, uint32_t (*system_color)(int index)) {
   return color.is_system_color ? system_color(static_cast<int>(color.value)) : color.value;
+}
+
+void DrawColorEntry(const DRAWITEMSTRUCT& item, const NamedColor& color) {
+  HDC dc = item.hDC;
+  const RECT& box = item.rcItem;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  FillRect(dc, &box, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  const int height = box.bottom - box.top;
+  RECT swatch{box.left + 2, box.top + 2, box.left + 2 + 2 * (height - 4), box.bottom - 2};
+  HBRUSH fill = CreateSolidBrush(ResolvedColor(color, [](int index) -> uint32_t {
+    return GetSysColor(index);
+  }));
+  FillRect(dc, &swatch, fill);
+  DeleteObject(fill);
+  FrameRect(dc, &swatch, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  RECT text = box;
+  text.left = swatch.right + 4;
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  DrawTextW(dc, color.name, static_cast<int>(std::wcslen(color.name)), &text,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT))
+    DrawFocusRect(dc, &box);
 }

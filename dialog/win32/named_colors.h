@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -20,3 +22,7 @@ int WhiteColorIndex();
 // page holds plain colour values, and the near-black number that a system colour's raw
 // index would make is never what the user picked.
 uint32_t ResolvedColor(const NamedColor& color, uint32_t (*system_color)(int index));
+
+// Draws a colour drop-down's entry: a swatch of the colour as it is now, framed, and
+// its name, on the selection's colours when it is selected.
+void DrawColorEntry(const DRAWITEMSTRUCT& item, const NamedColor& color);

@@ -48,7 +48,7 @@ const char kTestLanguage[] =
     "Trans6=T6\r\nTrans7=T7\r\n"
     "FlashFilter=Movies|*.swf\r\nFlvFilter=Videos|*.flv;*.f4v\r\nMp3Filter=Sounds|*.mp3\r\n"
     "ImageFilter=Pictures|*.jpg;*.jpeg\r\nMediaFilter=Media|*.wmv\r\n"
-    "String001=Wrong type.\r\nString002=No such file.\r\n"
+    "String001=Wrong type.\r\nString002=No such file.\r\nString009=Cannot spell.\r\n"
     "[Common]\r\nMessage=Test says\r\nAbout=Info\r\nLanguage=Tongue\r\nOk=Go\r\nCancel=Stop\r\n"
     "[AddIn]\r\nString002=Flash is missing.\r\n";
 
@@ -590,6 +590,106 @@ TEST_F(MainWindowTest, TheAlbumPassesItsPicturesInListOrder) {
   EXPECT_EQ(files_.Contents(InFolder(album, "Pic1.jpeg")), "media c.jpeg");
   EXPECT_EQ(files_.Contents(InFolder(album, "Pic2.jpg")), "media a.jpg");
   EXPECT_FALSE(files_.Contents(InFolder(album, "Pic3.jpg")).has_value());
+}
+
+// A path that the system's code page cannot spell, even in a short form, is never passed
+// on with question marks: OK on its page refuses as an input check does.
+TEST_F(MainWindowTest, OkRefusesAPathTheCodePageCannotSpellUntilTheBoxChanges) {
+  const struct {
+    Page page;
+    TextBox box;
+    const char* name;
+    int32_t kind;
+  } cases[] = {
+      {Page::kFlashMovie, TextBox::kFlashFile, "movie.swf", FlashMovie},
+      {Page::kFlvPlayer, TextBox::kFlvFile, "clip.flv", FlvPlayer},
+      {Page::kMp3Player, TextBox::kMp3File, "song.mp3", Mp3Player},
+      {Page::kAlbums, TextBox::kAlbumMusic, "music.mp3", Album},
+      {Page::kMediaPlayer, TextBox::kMediaFile, "talk.wmv", MediaPlayer},
+  };
+  for (const char* name : {"SWFPlayer", "FLVPlayer", "MP3Player01", "Album"})
+    templates_.Add(name, "player");
+  const std::string picture = Media("a.jpg");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::string media = Media(test.name);
+    TInsertRequest request;
+    const auto window = FreshWindow(request);
+    MainWindowPresenter& presenter = *window;
+    presenter.PageChosen(static_cast<int>(test.page));
+    if (test.page == Page::kAlbums) presenter.PicturesPicked({picture});
+    const std::size_t files_before = files_.file_count();
+    const std::size_t messages_before = prompt_.messages().size();
+    presenter.UnspellablePathTyped(test.box, InFolder(kMedia, "??.x"));
+    EXPECT_TRUE(presenter.data().ok_enabled);
+    presenter.OkClicked();
+    ASSERT_EQ(prompt_.messages().size(), messages_before + 1);
+    EXPECT_EQ(prompt_.messages().back(), (FakePrompt::Message{"Test says", "Cannot spell."}));
+    EXPECT_FALSE(presenter.data().closing);
+    EXPECT_EQ(request.Confirmed, 1);
+    EXPECT_EQ(request.Kind, None);
+    EXPECT_EQ(files_.file_count(), files_before);
+
+    presenter.TextChanged(test.box, media);
+    presenter.OkClicked();
+    EXPECT_TRUE(presenter.data().closing);
+    EXPECT_EQ(request.Kind, test.kind);
+  }
+}
+
+TEST_F(MainWindowTest, AnUnspellablePathStopsOnlyTheOkOfItsOwnPage) {
+  MainWindowPresenter& presenter = Opened();
+  presenter.UnspellablePathTyped(TextBox::kFlashFile, "?.swf");
+  presenter.UnspellablePathTyped(TextBox::kAlbumMusic, "?.mp3");
+  presenter.PageChosen(static_cast<int>(Page::kClocks));
+  presenter.OkClicked();
+  EXPECT_TRUE(data().closing);
+  EXPECT_EQ(request_.Kind, Clock);
+  EXPECT_TRUE(prompt_.messages().empty());
+}
+
+// A picked file with such a path: told at once, and the page keeps what it had. A
+// language file written before the message came tells it in English.
+TEST_F(MainWindowTest, AnUnspellablePickedPathIsToldAndChangesNothing) {
+  MainWindowPresenter& presenter = Opened();
+  presenter.TextChanged(TextBox::kFlashFile, "kept.swf");
+  presenter.UnspellablePathPicked();
+  EXPECT_EQ(prompt_.messages(), (std::vector<FakePrompt::Message>{{"Test says", "Cannot spell."}}));
+  EXPECT_EQ(data().flash.file, "kept.swf");
+  EXPECT_FALSE(data().closing);
+
+  presenter.ChangeLanguage(LanguageReader(files_, InFolder(kLanguages, "Other.ini")));
+  presenter.UnspellablePathPicked();
+  ASSERT_EQ(prompt_.messages().size(), 2u);
+  EXPECT_EQ(prompt_.messages()[1].text.rfind("The file's path holds characters that", 0), 0u)
+      << prompt_.messages()[1].text;
+}
+
+// The view says in which code page it hands the scrolling text; OK converts from it.
+TEST_F(MainWindowTest, TheScrollingTextIsConvertedFromTheViewsCodePage) {
+  const struct {
+    unsigned view_code_page;
+    unsigned converted_from;
+  } cases[] = {{0, 1252}, {65001, 65001}};
+  templates_.Add("Scrolling", "player");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.view_code_page);
+    FakeCodePageConverter converter;
+    MainWindowSettings settings = settings_;
+    settings.scrolling_text_code_page = test.view_code_page;
+    TInsertRequest request;
+    MainWindowPresenter presenter(
+        MainWindowPorts{files_, registry_, locale_, prompt_, shell_, fonts_, templates_, converter,
+                        clock_},
+        settings, request);
+    presenter.Open();
+    presenter.Activate();
+    presenter.PageChosen(static_cast<int>(Page::kScrollingText));
+    presenter.TextChanged(TextBox::kScrollingText, "Hello");
+    presenter.OkClicked();
+    ASSERT_TRUE(presenter.data().closing);
+    EXPECT_EQ(converter.code_pages(), std::vector<unsigned>{test.converted_from});
+  }
 }
 
 TEST_F(MainWindowTest, CancelAfterAFailedOkLeavesNothingToInsert) {

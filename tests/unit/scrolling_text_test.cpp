@@ -73,6 +73,36 @@ TEST(ScrollingText, WritesTheMemoAsUtf8WithItsMarkAndALineBreak) {
   EXPECT_EQ(ScrollingTextFileText("Hello").size() + kBom.size(), 10u);
 }
 
+// The window hands its box's Unicode text as UTF-8: it reaches the file as it is,
+// whatever the presentation's code page, and no character turns into a question mark.
+TEST(ScrollingText, TextHandedAsUtf8IsWrittenAsItIsWhateverTheCodePage) {
+  const struct {
+    const char* what;
+    unsigned code_page;
+    std::string memo;
+  } cases[] = {
+      {"Thai on a Western European system", 1252, "\xE0\xB8\xAA\xE0\xB8\xA7\xE0\xB8\xB1"},
+      {"Chinese on a Simplified Chinese system", 936, "\xE4\xBD\xA0\xE5\xA5\xBD"},
+      {"Euro sign and Cyrillic on a Traditional Chinese system", 950,
+       "\xE2\x82\xAC \xD0\x96"},
+  };
+  LanguageFileForTests language;
+  FakeTemplateStore templates;
+  templates.Add("Scrolling", "scrolling player");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    TempDir folder;
+    FakePrompt prompt;
+    Preparation prep = PreparationForTests(SystemFileSystem(), templates, prompt,
+                                           language.language(), folder.path(), test.code_page);
+    ScrollingTextPage page = Memo(test.memo);
+    page.text_code_page = kUtf8CodePage;
+    TInsertRequest request = ResetRequest();
+    ASSERT_TRUE(PressOk(page, prep, request).ok());
+    EXPECT_EQ(ReadWholeFile(folder.path() + "Text001.txt"), kBom + test.memo + "\r\n");
+  }
+}
+
 TEST(ScrollingText, FillsTheRequestWithTheBareNameAndTheTextSettings) {
   TempDir folder;
   LanguageFileForTests language;

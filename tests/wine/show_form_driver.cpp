@@ -42,6 +42,132 @@ DWORD WINAPI CallShowForm(void* argument) {
   return 0;
 }
 
+// The text of the message box that the dialog shows over its window, which is then
+// closed with OK; empty when none comes.
+std::wstring MessageBoxTextThenOk(HWND main_window) {
+  for (DWORD waited = 0; waited < kPatience; waited += 50) {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    wchar_t text[1024] = L"";
+    // Found while it is still being made, the box may not hold its text yet.
+    if (box && GetWindow(box, GW_OWNER) == main_window && IsWindowVisible(box) &&
+        GetDlgItemTextW(box, 0xFFFF, text, 1024) > 0) {  // the box's static text
+      PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      return text;
+    }
+    Sleep(50);
+  }
+  return std::wstring();
+}
+
+// ---- the system's file dialog, opened by a picker button
+
+BOOL CALLBACK MatchFileDialog(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<std::pair<HWND, HWND>*>(data);
+  wchar_t class_name[16] = L"";
+  GetClassNameW(window, class_name, 16);
+  if (std::wstring(class_name) != L"#32770" || GetWindow(window, GW_OWNER) != search->first ||
+      !IsWindowVisible(window))
+    return TRUE;
+  search->second = window;
+  return FALSE;
+}
+
+HWND WaitForFileDialog(HWND main_window) {
+  for (DWORD waited = 0; waited < kPatience; waited += 50) {
+    std::pair<HWND, HWND> search{main_window, nullptr};
+    EnumWindows(MatchFileDialog, reinterpret_cast<LPARAM>(&search));
+    if (search.second) return search.second;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+// Types into the dialog's file-name box and presses its Open button, as a user would.
+// The box is the combo box cmb13 (0x47C) of the Explorer-style dialog, or the older
+// edit edt1 (0x480).
+void TypeIntoFileDialog(HWND dialog, const std::wstring& text) {
+  HWND box = GetDlgItem(dialog, 0x47C);
+  if (!box) box = GetDlgItem(dialog, 0x480);
+  Check(box != nullptr, "the file dialog has a file-name box");
+  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  Sleep(300);
+}
+
+// Presses a picker button, and in the dialog it opens goes to `folder` and takes `names`.
+void PickThroughFileDialog(HWND main_window, int picker, const std::wstring& folder,
+                           const std::wstring& names) {
+  PostMessageW(Control(main_window, picker), BM_CLICK, 0, 0);
+  HWND dialog = WaitForFileDialog(main_window);
+  Check(dialog != nullptr, "the picker opens the system's file dialog");
+  if (!dialog) return PrintTopLevelWindows();
+  TypeIntoFileDialog(dialog, folder);  // a folder typed and confirmed is opened
+  Check(IsWindow(dialog), "the dialog stays open to show the folder");
+  TypeIntoFileDialog(dialog, names);
+  for (DWORD waited = 0; IsWindow(dialog) && waited < kPatience; waited += 50) Sleep(50);
+  Check(!IsWindow(dialog), "the file dialog closes with the names taken");
+  if (IsWindow(dialog)) PrintTopLevelWindows();
+  DWORD_PTR ignored = 0;  // the picker's handler has finished
+  SendMessageTimeoutW(main_window, WM_NULL, 0, 0, SMTO_BLOCK, kPatience, &ignored);
+}
+
+std::string Narrow(const std::vector<std::wstring>& texts) {
+  std::string joined;
+  for (const std::wstring& text : texts) joined += " \"" + std::string(text.begin(), text.end()) + "\"";
+  return joined;
+}
+
+std::vector<std::wstring> ListViewCaptions(HWND list) {
+  std::vector<std::wstring> captions;
+  const int count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[MAX_PATH] = L"";
+    LVITEMW item{};
+    item.iSubItem = 0;
+    item.pszText = text;
+    item.cchTextMax = MAX_PATH;
+    SendMessageW(list, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+    captions.push_back(text);
+  }
+  return captions;
+}
+
+// A click on a list view's entry: the list view reports the change itself.
+void SelectListViewEntry(HWND list, int index) {
+  LVITEMW item{};
+  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageW(list, LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(&item));
+}
+
+// A source file whose name the session's code page cannot spell (Thai).
+std::wstring WideSourceFile(const std::string& folder, const std::wstring& name,
+                            const std::string& bytes) {
+  const std::wstring source_folder = Wide(folder) + L"source\\";
+  CreateDirectoryW(source_folder.c_str(), nullptr);
+  const std::wstring path = source_folder + name;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  return path;
+}
+
+// The name part of a path's short form, as the session's code page spells it.
+std::string ShortName(const std::wstring& path) {
+  wchar_t short_path[MAX_PATH] = L"";
+  if (!GetShortPathNameW(path.c_str(), short_path, MAX_PATH)) return "(no short name)";
+  std::wstring name = short_path;
+  name = name.substr(name.find_last_of(L'\\') + 1);
+  char bytes[MAX_PATH] = "";
+  WideCharToMultiByte(CP_ACP, 0, name.c_str(), -1, bytes, MAX_PATH, nullptr, nullptr);
+  return bytes;
+}
+
+// Thai, which code pages 1252, 936 and 950 cannot spell.
+const wchar_t kThaiName[] = L"\x0E20\x0E32\x0E1E\x0E22\x0E19\x0E15\x0E23\x0E4C";
+
 // The planted Flash control, which the dialog's Flash check looks for, and a name in
 // the same folder that the check does not take for a control.
 std::string FlashFolder() {
@@ -334,8 +460,10 @@ struct Expected {
   std::string media_path;   // as the request holds it; "%" stands for the folder
   std::string player_path;
   std::vector<std::string> files;  // in the folder
+  // media_path "=" stands for g_expected_media_path, which the scenario works out.
   bool reset_numbers = true;       // the scrolling text's and album's numbers as reset
   bool quit_reposted = false;
+  std::string music_path = "";  // "%" stands for the folder
 };
 
 struct Scenario {
@@ -347,7 +475,10 @@ struct Scenario {
   bool asks_on_activation = false;         // a question comes before the window can be used
 };
 
+std::string g_expected_media_path;
+
 std::string WithFolder(const std::string& text, const std::string& folder) {
+  if (text == "=") return g_expected_media_path;
   return !text.empty() && text[0] == '%' ? folder + text.substr(1) : text;
 }
 
@@ -357,6 +488,9 @@ const std::map<std::string, Scenario>& Scenarios() {
        {[](HWND w) {
           ChoosePage(w, 5);
           Check(IsEnabled(w, control_id::kOk), "OK is enabled on the clocks page at once");
+          const std::vector<std::wstring> clocks = ListViewCaptions(Control(w, control_id::kClocks));
+          Check(clocks.size() == 24 && clocks[0] == L"1" && clocks[23] == L"24",
+                "the clocks are captioned 1 to 24:" + Narrow(clocks));
           Press(w, control_id::kOk);
         },
         {Clock, 1, "", "%Clock01.swf", {"Clock01.swf"}}}},
@@ -437,6 +571,9 @@ const std::map<std::string, Scenario>& Scenarios() {
           Type(w, control_id::kScrollingText, L"Hello\r\nworld");
           ChooseEntry(w, control_id::kScrollingSize, L"20");
           ChooseEntry(w, control_id::kScrollingLeading, L"3");
+          const LONG color_style = GetWindowLongW(Control(w, control_id::kTextColor), GWL_STYLE);
+          Check((color_style & CBS_OWNERDRAWFIXED) && (color_style & CBS_HASSTRINGS),
+                "the colour list draws its swatches and keeps its names as texts");
           ChooseEntry(w, control_id::kTextColor, L"Highlight");
           Tick(w, control_id::kBold);
           Press(w, control_id::kOk);
@@ -452,6 +589,168 @@ const std::map<std::string, Scenario>& Scenarios() {
           Check(FieldText(r.FontName).size() > 0, "a font name is passed");
           Check(r.Interval == 5, "the album's interval keeps its reset value");
         }}},
+      // A name that the code page cannot spell goes on in its short form, and the
+      // scrolling text reaches its file in UTF-8 whatever the code page.
+      {"unspellable-name",
+       {[](HWND w) {
+          const std::string movie_bytes =
+              ReadFile(VANTORELLE_TEST_DATA "\\swf\\swfobject__swfobject_test.swf");
+          const std::wstring movie =
+              WideSourceFile(g_folder, std::wstring(kThaiName) + L".swf", movie_bytes);
+          g_expected_media_path = g_folder + ShortName(movie);
+          Type(w, control_id::kFlashFile, movie.c_str());
+          Check(IsEnabled(w, control_id::kOk), "OK is enabled for the Thai name");
+          Press(w, control_id::kOk);
+          Check(ReadFile(g_expected_media_path) == movie_bytes, "the movie is copied whole");
+        },
+        {FlashMovie, 1, "=", "%SWFPlayer.swf", {"SWFPlayer.swf"}},
+        [](const TInsertRequest& r) {
+          const std::string path = FieldText(r.MediaPath);
+          Check(path.find('?') == std::string::npos, "no question mark in " + path);
+        }}},
+      {"unspellable-missing-file",
+       {[](HWND w) {
+          const std::wstring missing = Wide(g_folder) + L"nowhere\\" + kThaiName + L".swf";
+          Type(w, control_id::kFlashFile, missing.c_str());
+          PostMessageW(Control(w, control_id::kOk), BM_CLICK, 0, 0);
+          const std::wstring told = MessageBoxTextThenOk(w);
+          Check(told.find(L"non-Unicode") != std::wstring::npos,
+                "the unspellable path is told: \"" + std::string(told.begin(), told.end()) + "\"");
+          Check(IsWindow(w), "the window stays open");
+          Press(w, control_id::kCancel);
+        },
+        {None, 1, "", "", {}}}},
+      {"scrolling-text-utf8",
+       {[](HWND w) {
+          ChoosePage(w, 3);
+          Type(w, control_id::kScrollingText,
+               (std::wstring(kThaiName) + L"\r\n\x20AC \x0416 \x4F60\x597D").c_str());
+          Press(w, control_id::kOk);
+          Check(ReadFile(g_folder + "Text001.txt") ==
+                    "\xEF\xBB\xBF"
+                    "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\x9E\xE0\xB8\xA2\xE0\xB8\x99\xE0\xB8\x95"
+                    "\xE0\xB8\xA3\xE0\xB9\x8C\r\n\xE2\x82\xAC \xD0\x96 \xE4\xBD\xA0\xE5\xA5\xBD\r\n",
+                "the text file holds the typed characters in UTF-8");
+        },
+        {ScrollingText, 1, "Text001.txt", "%Scrolling.swf", {"Text001.txt", "Scrolling.swf"}}}},
+      // The album page through the system's file dialogs: pictures picked several at
+      // once (the PNG file left out), music picked, entries moved and deleted.
+      {"album",
+       {[](HWND w) {
+          for (const char* name : {"a.jpg", "b.png", "c.JPEG", "d.jpg"})
+            SourceFile(g_folder, name, std::string("picture ") + name);
+          SourceFile(g_folder, "music.mp3", "ID3 music");
+          const std::wstring source = Wide(g_folder + "source");
+          ChoosePage(w, 4);
+          Check(!IsEnabled(w, control_id::kOk), "OK is disabled until a picture is added");
+          PickThroughFileDialog(w, control_id::kAlbumAdd, source, L"\"a.jpg\" \"b.png\" \"c.JPEG\"");
+          HWND list = Control(w, control_id::kAlbumPictures);
+          Check(ListViewCaptions(list) == std::vector<std::wstring>{L"a.jpg", L"c.JPEG"},
+                "two pictures are added, the PNG file left out:" + Narrow(ListViewCaptions(list)));
+          Check(IsEnabled(w, control_id::kOk), "OK is enabled once a picture is added");
+          PickThroughFileDialog(w, control_id::kAlbumAdd, source, L"\"d.jpg\"");
+          SelectListViewEntry(list, 2);
+          Press(w, control_id::kAlbumUp);    // a, d, c
+          SelectListViewEntry(list, 0);
+          Press(w, control_id::kAlbumDown);  // d, a, c
+          SelectListViewEntry(list, 1);
+          Press(w, control_id::kAlbumDelete);  // d, c
+          Check(ListViewCaptions(list) == std::vector<std::wstring>{L"d.jpg", L"c.JPEG"},
+                "moved and deleted as pressed:" + Narrow(ListViewCaptions(list)));
+          PickThroughFileDialog(w, control_id::kAlbumMusicPicker, source, L"music.mp3");
+          wchar_t music[MAX_PATH] = L"";
+          GetWindowTextW(Control(w, control_id::kAlbumMusic), music, MAX_PATH);
+          Check(std::wstring(music) == source + L"\\music.mp3", "the music box shows the picked file");
+          ChooseEntry(w, control_id::kTransitions, L"Zoom");
+          Type(w, control_id::kInterval, L"7");
+          Tick(w, control_id::kPhotoLoop);
+          Press(w, control_id::kOk);
+          Check(ReadFile(g_folder + "Images001\\Pic1.jpg") == "picture d.jpg", "d comes first");
+          Check(ReadFile(g_folder + "Images001\\Pic2.JPEG") == "picture c.JPEG", "c comes second");
+          Check(!FileExists(g_folder + "Images001\\Pic3.jpg"), "the deleted picture stays out");
+        },
+        {Album, 1, "Images001", "%Album.swf",
+         {"Album.swf", "Images001\\images.xml", "Images001\\music.mp3"}, false, false,
+         "%Images001\\music.mp3"},
+        [](const TInsertRequest& r) {
+          Check(r.Transition == 2 && r.Interval == 7, "transition and interval as chosen");
+          Check(r.PhotoLoop == 1 && r.MusicLoop == 0, "the loops as ticked");
+        }}},
+      // The dialog's controls are Common Controls 6 through the library's own manifest,
+      // though this program has none: only version 6 buttons know their ideal size.
+      {"visual-styles",
+       {[](HWND w) {
+          constexpr UINT kGetIdealSize = 0x1601;  // BCM_GETIDEALSIZE, version 6 only
+          SIZE size{};
+          Check(SendMessageW(Control(w, control_id::kOk), kGetIdealSize, 0,
+                             reinterpret_cast<LPARAM>(&size)) != FALSE,
+                "the OK button is a Common Controls 6 button");
+          HWND plain = CreateWindowExW(0, L"BUTTON", L"plain", WS_POPUP, 0, 0, 75, 25, nullptr,
+                                       nullptr, GetModuleHandleW(nullptr), nullptr);
+          Check(SendMessageW(plain, kGetIdealSize, 0, reinterpret_cast<LPARAM>(&size)) == FALSE,
+                "a button of this program's own context is not");
+          DestroyWindow(plain);
+          Press(w, control_id::kCancel);
+        },
+        {None, 0, "", "", {}}}},
+      // The pointer over the page list near the desktop's bottom right corner: the hint
+      // shows the entry's text, stays on the desktop, follows the pointer to another
+      // entry within the half-second refresh, and goes once the pointer leaves.
+      {"hint",
+       {[](HWND w) {
+          HWND list = Control(w, control_id::kPageList);
+          const int screen_width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+          const int screen_height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+          POINT origin{0, 0};
+          ClientToScreen(list, &origin);
+          RECT frame{};
+          GetWindowRect(w, &frame);
+          // Entry 7 (client y 350 to 400) under the pointer at 10 pixels from the corner.
+          const POINT pointer{screen_width - 10, screen_height - 10};
+          SetWindowPos(w, nullptr, frame.left + pointer.x - (origin.x + 80),
+                       frame.top + pointer.y - (origin.y + 375), 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+          auto hover = [list](POINT at) {
+            SetCursorPos(at.x, at.y);
+            POINT client = at;
+            ScreenToClient(list, &client);
+            PostMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+          };
+          auto entry_text = [list](int entry) {
+            wchar_t text[256] = L"";
+            SendMessageW(list, LB_GETTEXT, entry, reinterpret_cast<LPARAM>(text));
+            return std::wstring(text);
+          };
+          auto hint_showing = [](const std::wstring& text) {
+            for (DWORD waited = 0; waited < 3000; waited += 50) {
+              HWND hint = FindWindowW(L"VantorelleHint", nullptr);
+              wchar_t caption[256] = L"";
+              if (hint) GetWindowTextW(hint, caption, 256);
+              if (hint && IsWindowVisible(hint) && text == caption) return hint;
+              Sleep(50);
+            }
+            return HWND{};
+          };
+          hover(pointer);
+          HWND hint = hint_showing(entry_text(7));
+          Check(hint != nullptr, "the hint shows the entry under the pointer");
+          RECT place{};
+          GetWindowRect(hint, &place);
+          Check(place.left >= 0 && place.top >= 0 && place.right <= screen_width &&
+                    place.bottom <= screen_height && place.right - place.left > 20,
+                "the hint stays on the desktop: " + std::to_string(place.left) + "," +
+                    std::to_string(place.top) + "-" + std::to_string(place.right) + "," +
+                    std::to_string(place.bottom));
+          SetCursorPos(pointer.x, pointer.y - 300);  // six entries up: entry 1
+          Check(hint_showing(entry_text(1)) != nullptr, "the hint follows the pointer");
+          SetCursorPos(10, 10);
+          bool gone = false;
+          for (DWORD waited = 0; !gone && waited < 3000; waited += 50, Sleep(50))
+            gone = !IsWindowVisible(FindWindowW(L"VantorelleHint", nullptr));
+          Check(gone, "the hint goes once the pointer leaves the list");
+          Press(w, control_id::kCancel);
+        },
+        {None, 0, "", "", {}}}},
       // A picture of each page, kept as build output, then Cancel.
       {"screenshots",
        {[](HWND w) {
@@ -573,7 +872,8 @@ int main(int argc, char** argv) {
   CheckText(FieldText(request.MediaPath), WithFolder(expected.media_path, call.folder), "MediaPath");
   CheckText(FieldText(request.PlayerPath), WithFolder(expected.player_path, call.folder),
             "PlayerPath");
-  CheckText(FieldText(request.MusicPath), "", "MusicPath");
+  CheckText(FieldText(request.MusicPath), WithFolder(expected.music_path, call.folder),
+            "MusicPath");
   // The other kinds' fields keep the values of the reset.
   if (expected.reset_numbers)
     Check(request.FontSize == 12 && request.Leading == 8 && request.Interval == 5 &&

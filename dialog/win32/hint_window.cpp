@@ -1,0 +1,112 @@
+#include "dialog/win32/hint_window.h"
+
+#include "dialog/presenter/hint_placement.h"
+#include "dialog/win32/controls.h"
+#include "platform/win32/this_module.h"
+
+namespace {
+
+constexpr wchar_t kHintClass[] = L"VantorelleHint";
+constexpr COLORREF kFace = RGB(186, 184, 219);
+constexpr COLORREF kFrame = RGB(14, 35, 105);
+// SimSun by its Chinese name, as the list's Chinese users know it.
+constexpr wchar_t kHintFace[] = L"\x5B8B\x4F53";
+constexpr int kHintPoints = 9;
+
+ScreenRect Desktop() {
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+          top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+}  // namespace
+
+// The window goes before its class.
+HintWindow::~HintWindow() { hint_.reset(); }
+
+void HintWindow::Create(HWND owner) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof(window_class);
+  window_class.style = CS_SAVEBITS;
+  window_class.lpfnWndProc = Procedure;
+  window_class.hInstance = ThisModule();
+  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  window_class.lpszClassName = kHintClass;
+  class_.reset(RegisterClassExW(&window_class));
+  hint_.reset(CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kHintClass,
+                              L"", WS_POPUP, 0, 0, 1, 1, owner, nullptr, ThisModule(), this));
+  HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(kHintPoints, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  font_.reset(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                          DEFAULT_PITCH, kHintFace));
+}
+
+void HintWindow::Show(const std::wstring& text, POINT at) {
+  if (!hint_) return;
+  text_ = text;
+  SetWindowTextW(hint_.get(), text.c_str());
+  // The rectangle the text needs, then the margins and the desktop's edges.
+  HDC dc = GetDC(hint_.get());
+  HGDIOBJ old = SelectObject(dc, font_.get());
+  RECT needed{0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(hint_.get(), dc);
+  const ScreenRect place = PlaceHint(
+      {at.x, at.y, at.x + needed.right + 4, at.y + needed.bottom + 2}, Desktop());
+  SetWindowRgn(hint_.get(), CreateRectRgn(0, 0, place.width(), place.height()), FALSE);
+  SetWindowPos(hint_.get(), HWND_TOPMOST, place.left, place.top, place.width(), place.height(),
+               SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  InvalidateRect(hint_.get(), nullptr, TRUE);
+}
+
+void HintWindow::Hide() {
+  if (IsShown()) ShowWindow(hint_.get(), SW_HIDE);
+}
+
+void HintWindow::Paint(HDC dc) const {
+  RECT client{};
+  GetClientRect(hint_.get(), &client);
+  HBRUSH face = CreateSolidBrush(kFace);
+  FillRect(dc, &client, face);
+  DeleteObject(face);
+  HBRUSH frame = CreateSolidBrush(kFrame);
+  FrameRect(dc, &client, frame);
+  DeleteObject(frame);
+  HGDIOBJ old = SelectObject(dc, font_.get());
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  TextOutW(dc, 4, client.bottom / 2 - metrics.tmHeight / 2, text_.c_str(),
+           static_cast<int>(text_.size()));
+  SelectObject(dc, old);
+}
+
+LRESULT CALLBACK HintWindow::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE)
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(
+                                                 reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams));
+  auto* self = reinterpret_cast<HintWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      if (self && self->hint_) self->Paint(dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;  // the pointer belongs to the list below
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}

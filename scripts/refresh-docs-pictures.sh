@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Refreshes the README's pictures of the dialog: the main window's first page in English
+# and in Simplified Chinese, as the Wine tests picture it (BMP files in the Windows
+# build's tests folder), made PNG with netpbm into docs/.
+#   scripts/refresh-docs-pictures.sh [--no-run]
+# Runs the two Wine tests first (after the Windows build), unless --no-run is given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tests=build/win32/tests
+if [ "${1:-}" != --no-run ]; then
+  ctest --test-dir build/win32 --output-on-failure \
+        -R '^wine-dialog-(prefix|screenshots|chinese-gb)$'
+fi
+
+convert_picture() {
+  local from=$1 to=$2
+  if [ ! -s "$from" ]; then
+    echo "refresh-docs-pictures: $from is missing; run the Wine tests first" >&2
+    exit 1
+  fi
+  bmptopnm "$from" 2>/dev/null | pnmtopng -compression 9 > "$to.tmp"
+  mv "$to.tmp" "$to"
+  echo "$to"
+}
+
+convert_picture "$tests/dialog-screenshots/page1.bmp" docs/dialog-english.png
+convert_picture "$tests/dialog-chinese-gb/gb-page1.bmp" docs/dialog-chinese-simplified.png
