@@ -124,8 +124,9 @@ foreach(_preview IN LISTS _previews)
   math(EXPR _number_${_kind} "${_number_${_kind}} + 1")
 endforeach()
 
-# The add-in's button picture: 16 x 16 at 24 bits on the grey that loading with
-# LR_LOADMAP3DCOLORS turns into the system's button face.
+# The add-in's button picture: 16 x 16 at 24 bits, on the classic button face's grey (the
+# grey LR_LOADMAP3DCOLORS stands for; it maps only a colour table's greys, so this picture
+# keeps it).
 set(VANTORELLE_BUTTON_PICTURE ${VANTORELLE_ART_DIR}/IDB_BtnPic.bmp)
 add_custom_command(OUTPUT ${VANTORELLE_BUTTON_PICTURE}
   COMMAND ${VANTORELLE_RSVG_CONVERT} -w 16 -h 16 -b "#C0C0C0" -o ${VANTORELLE_ART_DIR}/IDB_BtnPic.png
