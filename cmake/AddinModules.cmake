@@ -13,14 +13,8 @@ set(_addin_source ${PROJECT_SOURCE_DIR}/addin/module)
 set(_addin_generated ${CMAKE_BINARY_DIR}/generated/addin)
 file(MAKE_DIRECTORY ${_addin_generated})
 
-# The placeholder button picture, until the artwork lands.
-set(_button_bitmap ${_addin_generated}/IDB_BtnPic.bmp)
-add_custom_command(OUTPUT ${_button_bitmap}
-  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${_button_bitmap} -P ${PROJECT_SOURCE_DIR}/cmake/button_bitmap.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/button_bitmap.cmake
-  COMMENT "Drawing the placeholder button picture")
-add_custom_target(vantorelle_button_picture DEPENDS ${_button_bitmap})
-set(VANTORELLE_BUTTON_PICTURE ${_button_bitmap})
+# The button picture is drawn with the product's other pictures (cmake/Artwork.cmake).
+set(_button_bitmap ${CMAKE_BINARY_DIR}/artwork/IDB_BtnPic.bmp)
 
 # Office's add-in interface, for the compiler only.
 add_custom_command(

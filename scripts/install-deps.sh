@@ -5,10 +5,12 @@ set -euo pipefail
 need_sudo() { if [ "$(id -u)" -ne 0 ]; then echo sudo; fi; }
 SUDO=$(need_sudo)
 
+# rsvg-convert (librsvg2-bin) and icotool (icoutils) make the pictures from art/.
 native=(build-essential cmake ninja-build pkg-config git locales
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         zlib1g-dev nlohmann-json3-dev libcli11-dev time
-        clang libclang-rt-14-dev haxe)
+        clang libclang-rt-14-dev haxe
+        librsvg2-bin icoutils)
 # nsis: makensis makes the Windows installer.
 windows=(g++-mingw-w64-i686 libz-mingw-w64-dev mingw-w64-tools libwine-dev
          wine wine32:i386 xvfb nsis)

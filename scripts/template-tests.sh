@@ -6,6 +6,8 @@ repo="$(cd "$(dirname "$0")/.." && pwd)"
 # those of the native build unless told otherwise.
 export VANTORELLE_TEMPLATES="${VANTORELLE_TEMPLATES:-$repo/build/native/templates}"
 export VANTORELLE_TOOL="${VANTORELLE_TOOL:-$repo/build/native/bin/vantorelle}"
+# The dialog's previews of the players, which must show what the players show.
+export VANTORELLE_PREVIEWS="${VANTORELLE_PREVIEWS:-$repo/build/native/artwork/previews}"
 cd "$repo/tests/templates"
 npm ci --no-audit --no-fund --loglevel=error
 node --test

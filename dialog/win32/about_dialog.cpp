@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "dialog/win32/artwork.h"
 #include "dialog/win32/controls.h"
 #include "dialog/win32/dialog_control_ids.h"
 #include "dialog/win32/window_font.h"
@@ -40,9 +41,10 @@ void AboutDialog::Create(HWND owner) {
   auto label = [window](int x, int y, int id, int width = 1, DWORD more = 0) {
     return CreateControl(window, {WC_STATICW, kLabelStyle | more, x, y, width, 13, id});
   };
-  // The product icon's place, for the artwork.
-  CreateControl(window, {WC_STATICW, SS_ICON | SS_CENTERIMAGE | SS_REALSIZECONTROL, 264, 24, 48,
-                         48, id::kProductIcon});
+  HWND icon = CreateControl(window, {WC_STATICW, SS_ICON | SS_CENTERIMAGE | SS_REALSIZECONTROL,
+                                     264, 24, 48, 48, id::kProductIcon});
+  product_icon_ = LoadArtworkIcon(VANTORELLE_PRODUCT_ICON, 48, 48);
+  SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(product_icon_.get()), 0);
   title_ = label(24, 24, id::kTitle);
   version_label_ = label(24, 59, id::kVersionLabel);
   version_ = label(113, 59, id::kVersion);

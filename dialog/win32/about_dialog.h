@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "dialog/presenter/about_dialog_presenter.h"
+#include "dialog/win32/artwork.h"
 #include "dialog/win32/link_label.h"
 #include "dialog/win32/modal_dialog.h"
 #include "dialog/win32/window_handles.h"
@@ -30,6 +31,7 @@ class AboutDialog : public ModalDialog {
   unique_gdi_object font_;
   unique_gdi_object hovered_link_font_;
   unique_gdi_object title_font_;
+  unique_icon product_icon_;  // shown by the icon control, so it lives as long
   HWND title_ = nullptr, version_label_ = nullptr, version_ = nullptr;
   HWND edition_label_ = nullptr, edition_ = nullptr, home_page_label_ = nullptr;
   HWND translator_label_ = nullptr, translator_ = nullptr, copyright_ = nullptr, ok_ = nullptr;

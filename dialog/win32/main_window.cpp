@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "dialog/win32/ansi_path.h"
+#include "dialog/win32/artwork.h"
 #include "dialog/win32/control_ids.h"
 #include "dialog/win32/named_colors.h"
 #include "dialog/win32/owner_drawn_entry.h"
@@ -148,13 +149,10 @@ void MainWindow::FillFixedLists() {
   album_icons_.reset(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 4, 4));
   ListView_SetImageList(album_pictures_, album_icons_.get(), LVSIL_SMALL);
 
-  clock_images_.reset(ImageList_Create(50, 50, ILC_COLOR24, kClockCount, 0));
-  HDC screen = GetDC(nullptr);
-  for (int clock = 0; clock < kClockCount; ++clock) {
-    unique_gdi_object bitmap(MakeClockPlaceholder(screen, clock));
-    ImageList_Add(clock_images_.get(), static_cast<HBITMAP>(bitmap.get()), nullptr);
-  }
-  ReleaseDC(nullptr, screen);
+  page_icons_.reset(LoadArtworkImageList(VANTORELLE_FIRST_PAGE_ICON, kPageCount, 32, 32));
+  player_previews_.reset(
+      LoadArtworkImageList(VANTORELLE_FIRST_PLAYER_PREVIEW, kPlayerStyleCount, 160, 40));
+  clock_images_.reset(LoadArtworkImageList(VANTORELLE_FIRST_CLOCK_PREVIEW, kClockCount, 50, 50));
   ListView_SetImageList(clocks_, clock_images_.get(), LVSIL_NORMAL);
   for (int clock = 0; clock < kClockCount; ++clock) {
     std::wstring caption = std::to_wstring(clock + 1);
@@ -353,11 +351,11 @@ void MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
   if (item.CtlID == control_id::kPageList) {
     const std::string& text = presenter_.data().texts.page_entries.at(item.itemID);
     DrawOwnerDrawnEntry(item, kPageEntryLook, WideFromBytes(text, LanguageCodePageNow()),
-                        DrawPagePlaceholder);
+                        page_icons_.get());
   } else if (item.CtlID == control_id::kPlayerStyle) {
     const int height = static_cast<int>(item.rcItem.bottom - item.rcItem.top);
     const EntryLook look{{190, height / 2 - 6}, 20, 40};
-    DrawOwnerDrawnEntry(item, look, L"", DrawPlayerStylePlaceholder);
+    DrawOwnerDrawnEntry(item, look, L"", player_previews_.get());
   } else if (item.CtlID == control_id::kTextColor &&
              item.itemID < static_cast<UINT>(NamedColors().size())) {
     DrawColorEntry(item, NamedColors()[item.itemID]);

@@ -8,6 +8,7 @@
 
 #include "dialog/presenter/main_window_presenter.h"
 #include "dialog/win32/about_dialog.h"
+#include "dialog/win32/artwork.h"
 #include "dialog/win32/file_dialogs.h"
 #include "dialog/win32/hint_window.h"
 #include "dialog/win32/language_dialog.h"
@@ -55,6 +56,7 @@ class MainWindow {
   void CreateMediaPage(HWND page);
   void CreateWebPage(HWND page);
   HWND Label(HWND page, int x, int y);
+  HWND PickerButton(HWND page, int id, int x, int y, int glyph);
   void FillFixedLists();
 
   // ---- handlers
@@ -95,6 +97,9 @@ class MainWindow {
   unique_gdi_object font_;
   unique_image_list album_icons_;
   unique_image_list clock_images_;
+  unique_image_list page_icons_;
+  unique_image_list player_previews_;
+  ShownIcons shown_icons_;  // the window's and the buttons' icons
   FileDialogs file_dialogs_;
   HintWindow hint_;
   bool updating_ = false;  // controls are being set from the data: their notifications are echoes

@@ -24,13 +24,10 @@ constexpr int kDropDownHeight = 240;  // a drop-down list's height with its list
 constexpr DWORD kEditStyle = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kCheckStyle = WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr DWORD kDropDownStyle = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-constexpr DWORD kPickerStyle = BS_PUSHBUTTON;  // the speed buttons take no focus
+constexpr DWORD kPickerStyle = BS_PUSHBUTTON | BS_ICON;  // the speed buttons take no focus
 
 ControlArgs Edit(int id, int x, int y, int width, int height = 19) {
   return {WC_EDITW, kEditStyle, x, y, width, height, id};
-}
-ControlArgs Picker(int id, int x, int y, const wchar_t* glyph = L"...") {
-  return {WC_BUTTONW, kPickerStyle, x, y, 23, 22, id, glyph};
 }
 ControlArgs Check(int id, int x, int y, int width, int height = 17) {
   return {WC_BUTTONW, kCheckStyle, x, y, width, height, id};
@@ -43,6 +40,12 @@ ControlArgs DropDown(int id, int x, int y, int width) {
 
 HWND MainWindow::Label(HWND page, int x, int y) {
   return CreateControl(page, {WC_STATICW, SS_LEFT | SS_NOPREFIX, x, y, 1, 13, -1});
+}
+
+HWND MainWindow::PickerButton(HWND page, int id, int x, int y, int glyph) {
+  HWND button = CreateControl(page, {WC_BUTTONW, kPickerStyle, x, y, 23, 22, id});
+  shown_icons_.ShowGlyph(button, glyph);
+  return button;
 }
 
 void MainWindow::Create() {
@@ -61,6 +64,7 @@ void MainWindow::Create() {
                                 width, height, nullptr, nullptr, ThisModule(), this);
   if (!window) throw std::runtime_error("The dialog's main window could not be created.");
   // The window procedure took ownership of the handle on WM_NCCREATE.
+  shown_icons_.ShowWindowIcons(window);
   CreatePages();
   CreateFrame();
   FillFixedLists();
@@ -107,20 +111,20 @@ void MainWindow::CreateFrame() {
 void MainWindow::CreateFlashPage(HWND page) {
   flash_file_label_ = Label(page, 16, 88);
   flash_file_ = CreateControl(page, Edit(control_id::kFlashFile, 38, 107, 299));
-  CreateControl(page, Picker(control_id::kFlashFilePicker, 343, 107));
+  PickerButton(page, control_id::kFlashFilePicker, 343, 107, VANTORELLE_PICKER_GLYPH);
   flash_embed_ = CreateControl(page, Check(control_id::kFlashEmbed, 38, 152, 267));
 }
 
 void MainWindow::CreateFlvPage(HWND page) {
   flv_file_label_ = Label(page, 16, 88);
   flv_file_ = CreateControl(page, Edit(control_id::kFlvFile, 38, 107, 299));
-  CreateControl(page, Picker(control_id::kFlvFilePicker, 343, 107));
+  PickerButton(page, control_id::kFlvFilePicker, 343, 107, VANTORELLE_PICKER_GLYPH);
 }
 
 void MainWindow::CreateMp3Page(HWND page) {
   mp3_file_label_ = Label(page, 16, 40);
   mp3_file_ = CreateControl(page, Edit(control_id::kMp3File, 38, 59, 299));
-  CreateControl(page, Picker(control_id::kMp3FilePicker, 343, 59));
+  PickerButton(page, control_id::kMp3FilePicker, 343, 59, VANTORELLE_PICKER_GLYPH);
   player_style_label_ = Label(page, 16, 96);
   player_style_ = CreateControl(
       page, {WC_LISTBOXW,
@@ -171,12 +175,12 @@ void MainWindow::CreateAlbumPage(HWND page) {
   column.mask = LVCF_WIDTH;
   column.cx = 275;
   SendMessageW(album_pictures_, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
-  CreateControl(page, Picker(control_id::kAlbumAdd, 343, 59, L"+"));
-  CreateControl(page, Picker(control_id::kAlbumDelete, 343, 96, L"\u2212"));
-  CreateControl(page, Picker(control_id::kAlbumUp, 343, 135, L"\u25B2"));
-  CreateControl(page, Picker(control_id::kAlbumDown, 343, 171, L"\u25BC"));
+  PickerButton(page, control_id::kAlbumAdd, 343, 59, VANTORELLE_FIRST_ALBUM_GLYPH);
+  PickerButton(page, control_id::kAlbumDelete, 343, 96, VANTORELLE_FIRST_ALBUM_GLYPH + 1);
+  PickerButton(page, control_id::kAlbumUp, 343, 135, VANTORELLE_FIRST_ALBUM_GLYPH + 2);
+  PickerButton(page, control_id::kAlbumDown, 343, 171, VANTORELLE_FIRST_ALBUM_GLYPH + 3);
   album_music_ = CreateControl(page, Edit(control_id::kAlbumMusic, 38, 260, 299));
-  CreateControl(page, Picker(control_id::kAlbumMusicPicker, 343, 257));
+  PickerButton(page, control_id::kAlbumMusicPicker, 343, 257, VANTORELLE_PICKER_GLYPH);
   music_loop_ = CreateControl(page, Check(control_id::kMusicLoop, 38, 352, 147));
   photo_loop_ = CreateControl(page, Check(control_id::kPhotoLoop, 38, 375, 147));
   transitions_ = CreateControl(page, DropDown(control_id::kTransitions, 38, 315, 145));
@@ -199,7 +203,7 @@ void MainWindow::CreateClockPage(HWND page) {
 void MainWindow::CreateMediaPage(HWND page) {
   media_file_label_ = Label(page, 16, 88);
   media_file_ = CreateControl(page, Edit(control_id::kMediaFile, 38, 107, 299));
-  CreateControl(page, Picker(control_id::kMediaFilePicker, 343, 107));
+  PickerButton(page, control_id::kMediaFilePicker, 343, 107, VANTORELLE_PICKER_GLYPH);
 }
 
 void MainWindow::CreateWebPage(HWND page) {

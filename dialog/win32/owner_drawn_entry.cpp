@@ -19,23 +19,10 @@ void RoundedRectangle(HDC dc, COLORREF fill, const RECT& box, int corner) {
   SelectObject(dc, old_brush);
 }
 
-void NumberedBox(HDC dc, int number, const RECT& box, COLORREF fill) {
-  unique_gdi_object brush(CreateSolidBrush(fill));
-  FillRect(dc, &box, static_cast<HBRUSH>(brush.get()));
-  FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  const std::wstring text = std::to_wstring(number);
-  RECT text_box = box;
-  const int old_mode = SetBkMode(dc, TRANSPARENT);
-  const COLORREF old_color = SetTextColor(dc, RGB(0, 0, 0));
-  DrawTextW(dc, text.c_str(), -1, &text_box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  SetTextColor(dc, old_color);
-  SetBkMode(dc, old_mode);
-}
-
 }  // namespace
 
 void DrawOwnerDrawnEntry(const DRAWITEMSTRUCT& item, const EntryLook& look,
-                         const std::wstring& text, void (*draw_image)(HDC, int, int, int)) {
+                         const std::wstring& text, HIMAGELIST images) {
   HDC dc = item.hDC;
   const RECT& r = item.rcItem;
   FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -49,30 +36,12 @@ void DrawOwnerDrawnEntry(const DRAWITEMSTRUCT& item, const EntryLook& look,
   if (selected && (item.itemState & ODS_FOCUS)) DrawFocusRect(dc, &r);
 
   const int height = r.bottom - r.top;
-  draw_image(dc, static_cast<int>(item.itemID), r.left + look.image_left,
-             r.top + (height - look.image_height) / 2);
+  ImageList_Draw(images, static_cast<int>(item.itemID), dc, r.left + look.image_left,
+                 r.top + (height - look.image_height) / 2, ILD_TRANSPARENT);
 
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, selected ? kSelectedFace : kFace);
   SetTextColor(dc, selected ? kSelectedText : RGB(0, 0, 0));
   TextOutW(dc, r.left + look.text_offset.x, r.top + look.text_offset.y, text.c_str(),
            static_cast<int>(text.size()));
-}
-
-void DrawPagePlaceholder(HDC dc, int index, int x, int y) {
-  NumberedBox(dc, index + 1, RECT{x, y, x + 32, y + 32}, RGB(224, 232, 248));
-}
-
-void DrawPlayerStylePlaceholder(HDC dc, int index, int x, int y) {
-  NumberedBox(dc, index + 1, RECT{x, y, x + 160, y + 40}, RGB(208, 224, 208));
-}
-
-HBITMAP MakeClockPlaceholder(HDC reference, int index) {
-  HDC dc = CreateCompatibleDC(reference);
-  HBITMAP bitmap = CreateCompatibleBitmap(reference, 50, 50);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  NumberedBox(dc, index + 1, RECT{0, 0, 50, 50}, RGB(248, 240, 208));
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  return bitmap;
 }

@@ -428,7 +428,10 @@ TEST_F(AddinModule, EachTypeLibraryHoldsTheLibraryItsInterfaceAndItsClassAlone) 
   }
 }
 
-// The placeholder picture, as the buttons load it.
+// The button picture: 16 x 16 at 24 bits, on the classic button face's grey, loaded as the
+// buttons load it. LR_LOADMAP3DCOLORS maps the greys of a colour table only, so a picture
+// of 24 bits keeps that grey as it is: a ground left transparent in the drawing would come
+// out black.
 TEST_F(AddinModule, EachModuleCarriesA16By16PictureOf24Bits) {
   for (const Build& build : Builds()) {
     SCOPED_TRACE(std::string(build.name.begin(), build.name.end()));
@@ -442,6 +445,19 @@ TEST_F(AddinModule, EachModuleCarriesA16By16PictureOf24Bits) {
     EXPECT_EQ(header->biWidth, 16);
     EXPECT_EQ(header->biHeight, 16);
     EXPECT_EQ(header->biBitCount, 24);
+
+    HBITMAP picture = static_cast<HBITMAP>(
+        LoadImageW(module, L"IDB_BTNPIC", IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+    ASSERT_NE(picture, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, picture);
+    const COLORREF face = RGB(192, 192, 192);
+    EXPECT_EQ(GetPixel(dc, 0, 0), face) << "the ground";
+    EXPECT_EQ(GetPixel(dc, 15, 15), face) << "the ground";
+    EXPECT_NE(GetPixel(dc, 8, 9), face) << "the picture";
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(picture);
     FreeLibrary(module);
   }
 }

@@ -203,6 +203,50 @@ void CheckChinesePageList(HWND main_window) {
   }
 }
 
+// How many pixels of a control's box differ from a colour: a picture drawn there makes many.
+int PixelsUnlike(HWND control, RECT box, COLORREF colour) {
+  HDC dc = GetDC(control);
+  int unlike = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) unlike += GetPixel(dc, x, y) != colour;
+  ReleaseDC(control, dc);
+  return unlike;
+}
+
+// The pictures are loaded and drawn: the window's icons, the buttons' glyphs, the page
+// list's icons, the player-style previews and the clocks' previews.
+void CheckPictures(HWND main_window) {
+  Check(SendMessageW(main_window, WM_GETICON, ICON_BIG, 0) != 0 &&
+            SendMessageW(main_window, WM_GETICON, ICON_SMALL, 0) != 0,
+        "the window has its icons");
+  for (int id : {control_id::kFlashFilePicker, control_id::kFlvFilePicker, control_id::kMp3FilePicker,
+                 control_id::kAlbumAdd, control_id::kAlbumDelete, control_id::kAlbumUp,
+                 control_id::kAlbumDown, control_id::kAlbumMusicPicker, control_id::kMediaFilePicker})
+    Check(SendMessageW(Control(main_window, id), BM_GETIMAGE, IMAGE_ICON, 0) != 0,
+          "button " + std::to_string(id) + " shows a glyph");
+  HIMAGELIST clocks = reinterpret_cast<HIMAGELIST>(
+      SendMessageW(Control(main_window, control_id::kClocks), LVM_GETIMAGELIST, LVSIL_NORMAL, 0));
+  int width = 0, height = 0;
+  Check(clocks && ImageList_GetImageCount(clocks) == 24 && ImageList_GetIconSize(clocks, &width, &height) &&
+            width == 50 && height == 50,
+        "the clock list has 24 previews of 50 x 50");
+
+  // Entry 1 of the page list (not selected) and entry 0 of the player styles, drawn on
+  // their faces: the icon's and the preview's boxes are not the face colour.
+  const COLORREF face = RGB(247, 247, 255);
+  ChoosePage(main_window, 2);
+  HWND pages = Control(main_window, control_id::kPageList);
+  HWND styles = Control(main_window, control_id::kPlayerStyle);
+  SendMessageW(styles, LB_SETCURSEL, 1, 0);
+  RedrawWindow(main_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Sleep(300);
+  Check(PixelsUnlike(pages, RECT{7, 50 + 9, 7 + 32, 50 + 9 + 32}, face) > 200,
+        "the page list's entry shows its icon");
+  Check(PixelsUnlike(styles, RECT{20, 10, 20 + 160, 10 + 40}, face) > 4000,
+        "the first player style shows its preview");
+  SendMessageW(styles, LB_SETCURSEL, 0, 0);
+}
+
 void SavePagePictures(HWND main_window, const std::string& prefix) {
   for (int page = 0; page < 8; ++page) {
     ChoosePage(main_window, page);
@@ -432,6 +476,8 @@ void CheckAboutEditions(HWND w) {
   CheckClientSize(about, 339, 213);
   CheckShown(GetDlgItem(about, about_dialog_id::kTitle), L"Vantorelle for PowerPoint",
              "the product's title");
+  Check(SendMessageW(GetDlgItem(about, about_dialog_id::kProductIcon), STM_GETICON, 0, 0) != 0,
+        "the product icon is shown");
   CheckShown(GetDlgItem(about, about_dialog_id::kHomePage), L"github.com/quillmere/vantorelle",
              "the home page's link");
   Check(!IsWindowVisible(GetDlgItem(about, about_dialog_id::kTranslator)) &&
@@ -751,9 +797,10 @@ const std::map<std::string, Scenario>& Scenarios() {
           Press(w, control_id::kCancel);
         },
         {None, 0, "", "", {}}}},
-      // A picture of each page, kept as build output, then Cancel.
+      // The pictures are drawn; a picture of each page, kept as build output; then Cancel.
       {"screenshots",
        {[](HWND w) {
+          CheckPictures(w);
           SavePagePictures(w, "page");
           SaveDialogPictures(w, "");
           Press(w, control_id::kCancel);

@@ -114,7 +114,7 @@ class Album {
 		Label.centre(counter, "0/0", Movie.width / 2, top + barHeight / 2);
 		root.addChild(counter);
 		var speaker = new Sprite();
-		vantorelle.IconPainter.paint(speaker.graphics, Speaker, size * 0.5, skin.text);
+		vantorelle.IconPainter.paint(new vantorelle.GraphicsPen(speaker.graphics), Speaker, size * 0.5, skin.text);
 		speaker.x = areaX + areaWidth - 130;
 		speaker.y = top + barHeight / 2;
 		root.addChild(speaker);

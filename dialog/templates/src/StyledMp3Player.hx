@@ -1,7 +1,9 @@
 import flash.display.Sprite;
 import flash.events.Event;
 import flash.text.TextField;
+import vantorelle.GraphicsPen;
 import vantorelle.IconButton;
+import vantorelle.IconPainter;
 import vantorelle.Label;
 import vantorelle.Movie;
 import vantorelle.Mp3Looks;
@@ -9,6 +11,7 @@ import vantorelle.Query;
 import vantorelle.Skin;
 import vantorelle.Slider;
 import vantorelle.SoundMedia;
+import vantorelle.StyledMp3Layout;
 import vantorelle.TimeText;
 
 /**
@@ -16,8 +19,6 @@ import vantorelle.TimeText;
 	and a volume bar to drag, and the time. The build picks its look.
 **/
 class StyledMp3Player {
-	static inline var startVolume = 0.8;
-
 	var media:SoundMedia;
 	var progress:Slider;
 	var time:TextField;
@@ -28,46 +29,42 @@ class StyledMp3Player {
 
 	function new(root:Sprite, skin:Skin, width:Int, height:Int) {
 		var file = Query.ofMovie(root).text("file", "");
-		media = new SoundMedia(file, startVolume);
-		root.graphics.beginFill(skin.panel);
-		root.graphics.drawRoundRect(0, 0, width, height, 12, 12);
-		root.graphics.endFill();
-		var row = height / 3;
-		time = Label.make(10, skin.text);
+		var layout = new StyledMp3Layout(width, height);
+		media = new SoundMedia(file, StyledMp3Layout.startVolume);
+		layout.drawPanel(new GraphicsPen(root.graphics), skin);
+		time = Label.make(StyledMp3Layout.textSize, skin.text);
 		time.text = TimeText.of(0, 0);
-		time.x = width - time.width - 4;
-		time.y = (row - time.height) / 2 + 1;
+		time.x = layout.timeX(time.width);
+		time.y = layout.timeY(time.height);
 		root.addChild(time);
-		var title = Label.make(10, skin.text, true);
+		var title = Label.make(StyledMp3Layout.textSize, skin.text, true);
 		title.autoSize = flash.text.TextFieldAutoSize.NONE;
 		title.width = time.x - 8;
 		title.height = time.height;
 		title.text = file;
-		title.x = 4;
+		title.x = layout.titleX();
 		title.y = time.y;
 		root.addChild(title);
-		progress = new Slider(width - 16, 5, skin, function(_) {}, seekTo);
-		progress.x = 8;
-		progress.y = row + (row - 5) / 2;
+		progress = new Slider(layout.progressLength, StyledMp3Layout.progressThickness, skin, function(_) {}, seekTo);
+		progress.x = layout.progressX();
+		progress.y = layout.progressY();
 		root.addChild(progress);
-		var size = row - 4;
-		var x = 6.0;
-		for (button in [new IconButton(Play, size, skin, media.play), new IconButton(Pause, size, skin, media.pause),
-			new IconButton(Stop, size, skin, media.stop)]) {
-			button.x = x;
-			button.y = row * 2 + 1;
+		var actions = [media.play, media.pause, media.stop];
+		for (index in 0...StyledMp3Layout.buttons.length) {
+			var button = new IconButton(StyledMp3Layout.buttons[index], layout.buttonSize, skin, actions[index]);
+			button.x = layout.buttonX(index);
+			button.y = layout.buttonY();
 			root.addChild(button);
-			x += size + 4;
 		}
 		var speaker = new Sprite();
-		vantorelle.IconPainter.paint(speaker.graphics, Speaker, size * 0.6, skin.text);
-		speaker.x = width * 0.55;
-		speaker.y = row * 2.5;
+		IconPainter.paint(new GraphicsPen(speaker.graphics), Speaker, layout.speakerSize, skin.text);
+		speaker.x = layout.speakerX;
+		speaker.y = layout.speakerY;
 		root.addChild(speaker);
-		var volume = new Slider(width * 0.45 - 20, 4, skin, media.setVolume, media.setVolume);
-		volume.x = speaker.x + size * 0.6;
-		volume.y = row * 2.5 - 2;
-		volume.set(startVolume);
+		var volume = new Slider(layout.volumeLength, StyledMp3Layout.volumeThickness, skin, media.setVolume, media.setVolume);
+		volume.x = layout.volumeX();
+		volume.y = layout.volumeY();
+		volume.set(StyledMp3Layout.startVolume);
 		root.addChild(volume);
 		root.addEventListener(Event.ENTER_FRAME, function(_) refresh());
 	}

@@ -6,10 +6,8 @@ import flash.text.TextField;
 
 /** The bar under a video or sound: play/pause, stop, progress, time and volume. **/
 class Controller extends Sprite {
-	public static inline var barHeight = 32;
-	public static inline var startVolume = 0.8;
-
-	static var skin:Skin = {panel: 0x2B2B2B, button: 0x4A4A4A, symbol: 0xFFFFFF, track: 0x5A5A5A, fill: 0x3C9BE8, knob: 0xEEEEEE, text: 0xFFFFFF, round: false};
+	public static inline var barHeight = ControllerLayout.barHeight;
+	public static inline var startVolume = ControllerLayout.startVolume;
 
 	var media:Media;
 	var toggle:IconButton;
@@ -19,34 +17,30 @@ class Controller extends Sprite {
 	public function new(media:Media, width:Float) {
 		super();
 		this.media = media;
-		graphics.beginFill(skin.panel);
-		graphics.drawRect(0, 0, width, barHeight);
-		graphics.endFill();
-		var size = barHeight - 10;
+		var skin = ControllerLayout.skin;
+		ControllerLayout.drawBar(new GraphicsPen(graphics), width);
+		time = Label.make(ControllerLayout.textSize, skin.text);
+		time.text = TimeText.of(0, 0);
+		var layout = new ControllerLayout(width, time.width);
+		var size = layout.buttonSize;
 		toggle = new IconButton(Play, size, skin, togglePlay);
-		toggle.x = 5;
-		toggle.y = 5;
+		toggle.x = layout.toggleX;
+		toggle.y = layout.buttonY;
 		addChild(toggle);
 		var stop = new IconButton(Stop, size, skin, function() media.stop());
-		stop.x = 10 + size;
-		stop.y = 5;
+		stop.x = layout.stopX;
+		stop.y = layout.buttonY;
 		addChild(stop);
-		var volumeLength = Math.min(60, width * 0.15);
-		time = Label.make(11, skin.text);
-		time.text = TimeText.of(0, 0);
-		var timeWidth = time.width;
-		var progressStart = stop.x + size + 10;
-		var progressLength = width - progressStart - timeWidth - volumeLength - 40;
-		progress = new Slider(progressLength, 6, skin, function(_) {}, seekTo);
-		progress.x = progressStart;
-		progress.y = (barHeight - 6) / 2;
+		progress = new Slider(layout.progressLength, ControllerLayout.barThickness, skin, function(_) {}, seekTo);
+		progress.x = layout.progressX;
+		progress.y = layout.barY;
 		addChild(progress);
-		time.x = progressStart + progressLength + 8;
-		time.y = (barHeight - time.height) / 2;
+		time.x = layout.timeX;
+		time.y = ControllerLayout.timeY(time.height);
 		addChild(time);
-		var volume = new Slider(volumeLength, 6, skin, media.setVolume, media.setVolume);
-		volume.x = width - volumeLength - 10;
-		volume.y = (barHeight - 6) / 2;
+		var volume = new Slider(layout.volumeLength, ControllerLayout.barThickness, skin, media.setVolume, media.setVolume);
+		volume.x = layout.volumeX;
+		volume.y = layout.barY;
 		volume.set(startVolume);
 		addChild(volume);
 		addEventListener(Event.ENTER_FRAME, function(_) refresh());

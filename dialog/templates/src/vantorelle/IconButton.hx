@@ -17,7 +17,7 @@ class IconButton extends Sprite {
 		buttonMode = true;
 		useHandCursor = true;
 		mouseChildren = false;
-		paintFace(skin.button);
+		ControlDrawing.buttonFace(new GraphicsPen(graphics), size, skin);
 		symbol = new Shape();
 		symbol.x = size / 2;
 		symbol.y = size / 2;
@@ -31,16 +31,6 @@ class IconButton extends Sprite {
 	/** Changes the symbol, for a button that toggles between two actions. **/
 	public function show(icon:Icon) {
 		symbol.graphics.clear();
-		IconPainter.paint(symbol.graphics, icon, size * 0.45, skin.symbol);
-	}
-
-	function paintFace(colour:Int) {
-		graphics.clear();
-		graphics.beginFill(colour);
-		if (skin.round)
-			graphics.drawCircle(size / 2, size / 2, size / 2);
-		else
-			graphics.drawRoundRect(0, 0, size, size, size * 0.3, size * 0.3);
-		graphics.endFill();
+		ControlDrawing.buttonSymbol(new GraphicsPen(symbol.graphics), icon, size, skin);
 	}
 }

@@ -1,10 +1,8 @@
 package vantorelle;
 
-import flash.display.Graphics;
-
 /** The symbols on the buttons, drawn into a square of the given size centred on (0, 0). **/
 class IconPainter {
-	public static function paint(g:Graphics, icon:Icon, size:Float, colour:Int) {
+	public static function paint(g:Pen, icon:Icon, size:Float, colour:Int) {
 		var h = size / 2;
 		g.beginFill(colour);
 		switch (icon) {
@@ -29,7 +27,7 @@ class IconPainter {
 		g.endFill();
 	}
 
-	static function triangle(g:Graphics, x1:Float, y1:Float, x2:Float, y2:Float, x3:Float, y3:Float) {
+	static function triangle(g:Pen, x1:Float, y1:Float, x2:Float, y2:Float, x3:Float, y3:Float) {
 		g.moveTo(x1, y1);
 		g.lineTo(x2, y2);
 		g.lineTo(x3, y3);

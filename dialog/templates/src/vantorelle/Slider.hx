@@ -28,9 +28,7 @@ class Slider extends Sprite {
 		this.released = released;
 		buttonMode = true;
 		knob = new Sprite();
-		knob.graphics.beginFill(skin.knob);
-		knob.graphics.drawCircle(0, 0, thickness * 0.9);
-		knob.graphics.endFill();
+		ControlDrawing.sliderKnob(new GraphicsPen(knob.graphics), thickness, skin);
 		knob.y = thickness / 2;
 		addChild(knob);
 		paint();
@@ -72,12 +70,7 @@ class Slider extends Sprite {
 		graphics.beginFill(0, 0);
 		graphics.drawRect(-thickness, -thickness, length + thickness * 2, thickness * 3);
 		graphics.endFill();
-		graphics.beginFill(skin.track);
-		graphics.drawRoundRect(0, 0, length, thickness, thickness, thickness);
-		graphics.endFill();
-		graphics.beginFill(skin.fill);
-		graphics.drawRoundRect(0, 0, Math.max(thickness, length * value), thickness, thickness, thickness);
-		graphics.endFill();
+		ControlDrawing.sliderBar(new GraphicsPen(graphics), length, thickness, skin, value);
 		knob.x = length * value;
 	}
 

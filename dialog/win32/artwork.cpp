@@ -1,0 +1,37 @@
+#include "dialog/win32/artwork.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/win32/this_module.h"
+
+unique_icon LoadArtworkIcon(int resource, int width, int height) {
+  unique_icon icon(static_cast<HICON>(
+      LoadImageW(ThisModule(), MAKEINTRESOURCEW(resource), IMAGE_ICON, width, height, 0)));
+  // The pictures are the library's own: one missing is a faulty build.
+  if (!icon)
+    throw std::runtime_error("The dialog library has no picture " + std::to_string(resource) + ".");
+  return icon;
+}
+
+HIMAGELIST LoadArtworkImageList(int first, int count, int width, int height) {
+  HIMAGELIST list = ImageList_Create(width, height, ILC_COLOR32 | ILC_MASK, count, 0);
+  if (!list) throw std::runtime_error("An image list could not be made.");
+  for (int index = 0; index < count; ++index)
+    ImageList_AddIcon(list, LoadArtworkIcon(first + index, width, height).get());
+  return list;
+}
+
+void ShownIcons::ShowGlyph(HWND button, int resource) {
+  icons_.push_back(LoadArtworkIcon(resource, 16, 16));
+  SendMessageW(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icons_.back().get()));
+}
+
+void ShownIcons::ShowWindowIcons(HWND window) {
+  icons_.push_back(LoadArtworkIcon(VANTORELLE_PRODUCT_ICON, GetSystemMetrics(SM_CXICON),
+                                   GetSystemMetrics(SM_CYICON)));
+  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_.back().get()));
+  icons_.push_back(LoadArtworkIcon(VANTORELLE_PRODUCT_ICON, GetSystemMetrics(SM_CXSMICON),
+                                   GetSystemMetrics(SM_CYSMICON)));
+  SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons_.back().get()));
+}
