@@ -12,3 +12,9 @@ cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake \
       -DVANTORELLE_PREBUILT_TEMPLATES="$PWD/build/native/templates"
 cmake --build build/win32 -j "$jobs"
+
+# The installer is made in the Windows build; it is handed out from build/dist.
+if [ -f build/win32/dist/VantorelleSetup.exe ]; then
+  mkdir -p build/dist
+  cp build/win32/dist/VantorelleSetup.exe build/dist/
+fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Refreshes the README's pictures of the dialog: the main window's first page in English
-# and in Simplified Chinese, as the Wine tests picture it (BMP files in the Windows
+# and in Simplified Chinese and the About dialog in English, as the Wine tests picture it (BMP files in the Windows
 # build's tests folder), made PNG with netpbm into docs/.
 #   scripts/refresh-docs-pictures.sh [--no-run]
 # Runs the two Wine tests first (after the Windows build), unless --no-run is given.
@@ -26,3 +26,4 @@ convert_picture() {
 
 convert_picture "$tests/dialog-screenshots/page1.bmp" docs/dialog-english.png
 convert_picture "$tests/dialog-chinese-gb/gb-page1.bmp" docs/dialog-chinese-simplified.png
+convert_picture "$tests/dialog-screenshots/about.bmp" docs/about-en.png

@@ -10,6 +10,7 @@
 // Prints "PASS" and exits with 0 when every check of the scenario holds.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <functional>
@@ -149,6 +150,20 @@ void DriveClock(HWND w, const std::string&) {
   Press(w, control_id::kOk);
 }
 
+// The README's main job: the seventh clock chosen in the list as a click would choose
+// it, and a picture of the dialog left beside the presentation folder.
+void DriveDemoClock(HWND w, const std::string& folder) {
+  ChoosePage(w, 5);
+  HWND clocks = Control(w, control_id::kClocks);
+  LVITEMW item{};
+  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageW(clocks, LVM_SETITEMSTATE, 6, reinterpret_cast<LPARAM>(&item));
+  SendMessageW(clocks, LVM_ENSUREVISIBLE, 6, FALSE);
+  Check(SaveWindowPicture(w, folder + "..\\dialog.bmp"), "the dialog is pictured");
+  Press(w, control_id::kOk);
+}
+
 void DriveMediaPlayer(HWND w, const std::string& folder) {
   ChoosePage(w, 6);
   Type(w, control_id::kMediaFile, Wide(SourceFile(folder, "talk.wmv", "WMV")).c_str());
@@ -225,6 +240,10 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"unsaved", {kAddlet2003, "button", nullptr, {}, {}, {}, 0, "*", true}},
       {"missing-dialog-library",
        {kAddletWithoutDialog, "menu", nullptr, {}, {}, {}, 0, "Can not loading Vantorelle.dll"}},
+      {"demo",
+       {kAddlet2003, "button", DriveDemoClock,
+        {Flash({{"Movie", "Clock07.swf"}, {"Base", "."}, {"EmbedMovie", true}}, 126, 126)},
+        {}, {"Clock07.swf"}, 1, "", false, false, 0, true}},
       // The clock's movie is written into, and deleted from, a folder whose name ends in
       // a character whose second byte is the backslash.
       {"chinese-folder",
