@@ -65,11 +65,13 @@ add_custom_command(OUTPUT ${VANTORELLE_SETUP}
           -DBUILDS_NSH=${_builds_include}
           -DBIN_DIR=${_stage}
           -DLANGUAGES_DIR=${PROJECT_SOURCE_DIR}/Languages
+          -DICON_FILE=${VANTORELLE_ART_DIR}/vantorelle.ico
           -DOUT_FILE=${VANTORELLE_SETUP}
           ${_script}
   DEPENDS ${_script} ${_builds_include} ${_staged_files} ${_language_files}
+          ${VANTORELLE_ART_DIR}/vantorelle.ico
   COMMENT "Making the installer dist/VantorelleSetup.exe"
   VERBATIM)
 # Part of the default build: it takes a few seconds.
 add_custom_target(installer ALL DEPENDS ${VANTORELLE_SETUP})
-add_dependencies(installer Vantorelle ${VANTORELLE_ADDIN_TARGETS})
+add_dependencies(installer Vantorelle vantorelle_artwork ${VANTORELLE_ADDIN_TARGETS})

@@ -5,7 +5,7 @@
 ; registered builds would give two buttons).
 ;
 ; Made by cmake/Installer.cmake, which defines VERSION, BUILDS_NSH, BIN_DIR,
-; LANGUAGES_DIR and OUT_FILE.
+; LANGUAGES_DIR, ICON_FILE (the product icon, made from art/) and OUT_FILE.
 ;
 ; Command line (besides NSIS's own /S):
 ;   /BUILD=AddletNN   register this build whatever PowerPoint is found
@@ -24,6 +24,10 @@ SetCompressor /SOLID lzma
 !include LogicLib.nsh
 !include FileFunc.nsh
 !include MUI2.nsh
+; The product's icon on the installer, the uninstaller and so the entry in the user's
+; list of installed programs.
+!define MUI_ICON "${ICON_FILE}"
+!define MUI_UNICON "${ICON_FILE}"
 !include "${BUILDS_NSH}"
 
 !define PRODUCT "Vantorelle"
