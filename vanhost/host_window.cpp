@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/wide_text.h"
+#include "platform/win32/window_picture.h"
 
 namespace {
 
@@ -263,42 +264,7 @@ bool HostWindow::PressMenuItem() {
 bool HostWindow::SavePicture(const std::wstring& path) {
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW |
                                               RDW_FRAME);
-  RECT box{};
-  GetWindowRect(window_, &box);
-  const int width = box.right - box.left;
-  const int height = box.bottom - box.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof(header);
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = 24;
-  header.biCompression = BI_RGB;
-  const DWORD row = (width * 3 + 3) & ~3u;
-  std::string pixels(row * height, '\0');
-  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header),
-            DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  BITMAPFILEHEADER file_header{};
-  file_header.bfType = 0x4D42;  // "BM"
-  file_header.bfOffBits = sizeof(file_header) + sizeof(header);
-  file_header.bfSize = file_header.bfOffBits + static_cast<DWORD>(pixels.size());
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  bool ok = WriteFile(file, &file_header, sizeof(file_header), &written, nullptr) &&
-            WriteFile(file, &header, sizeof(header), &written, nullptr) &&
-            WriteFile(file, pixels.data(), static_cast<DWORD>(pixels.size()), &written, nullptr);
-  CloseHandle(file);
-  return ok;
+  return SaveWindowPicture(window_, path);
 }
 
 LRESULT CALLBACK HostWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {

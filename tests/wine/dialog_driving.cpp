@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "dialog/win32/control_ids.h"
+#include "platform/win32/window_picture.h"
 
 int failures = 0;
 
@@ -179,42 +180,62 @@ std::string ReadFile(const std::string& path) {
   return bytes;
 }
 
-// The window as it is on the screen, as a 24-bit BMP file.
 bool SaveWindowPicture(HWND window, const std::string& path) {
-  RECT box{};
-  GetWindowRect(window, &box);
-  const int width = box.right - box.left;
-  const int height = box.bottom - box.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof(header);
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = 24;
-  header.biCompression = BI_RGB;
-  const DWORD row = (width * 3 + 3) & ~3u;
-  std::string pixels(row * height, '\0');
-  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header),
-            DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  BITMAPFILEHEADER file_header{};
-  file_header.bfType = 0x4D42;  // "BM"
-  file_header.bfOffBits = sizeof(file_header) + sizeof(header);
-  file_header.bfSize = file_header.bfOffBits + static_cast<DWORD>(pixels.size());
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  WriteFile(file, &file_header, sizeof(file_header), &written, nullptr);
-  WriteFile(file, &header, sizeof(header), &written, nullptr);
-  WriteFile(file, pixels.data(), static_cast<DWORD>(pixels.size()), &written, nullptr);
-  CloseHandle(file);
-  return true;
+  return SaveWindowPicture(window, Wide(path));
+}
+
+// ---- the system's file dialog, opened by a picker button
+
+namespace {
+
+BOOL CALLBACK MatchFileDialog(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<std::pair<HWND, HWND>*>(data);
+  wchar_t class_name[16] = L"";
+  GetClassNameW(window, class_name, 16);
+  if (std::wstring(class_name) != L"#32770" || GetWindow(window, GW_OWNER) != search->first ||
+      !IsWindowVisible(window))
+    return TRUE;
+  search->second = window;
+  return FALSE;
+}
+
+HWND WaitForFileDialog(HWND main_window) {
+  for (DWORD waited = 0; waited < kPatience; waited += 50) {
+    std::pair<HWND, HWND> search{main_window, nullptr};
+    EnumWindows(MatchFileDialog, reinterpret_cast<LPARAM>(&search));
+    if (search.second) return search.second;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+// Types into the dialog's file-name box and presses its Open button, as a user would.
+// The box is the combo box cmb13 (0x47C) of the Explorer-style dialog, or the older
+// edit edt1 (0x480).
+void TypeIntoFileDialog(HWND dialog, const std::wstring& text) {
+  HWND box = GetDlgItem(dialog, 0x47C);
+  if (!box) box = GetDlgItem(dialog, 0x480);
+  Check(box != nullptr, "the file dialog has a file-name box");
+  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  Sleep(300);
+}
+
+}  // namespace
+
+void PickThroughFileDialog(HWND main_window, int picker, const std::wstring& folder,
+                           const std::wstring& names) {
+  PostMessageW(Control(main_window, picker), BM_CLICK, 0, 0);
+  HWND dialog = WaitForFileDialog(main_window);
+  Check(dialog != nullptr, "the picker opens the system's file dialog");
+  if (!dialog) return PrintTopLevelWindows();
+  TypeIntoFileDialog(dialog, folder);  // a folder typed and confirmed is opened
+  Check(IsWindow(dialog), "the dialog stays open to show the folder");
+  TypeIntoFileDialog(dialog, names);
+  for (DWORD waited = 0; IsWindow(dialog) && waited < kPatience; waited += 50) Sleep(50);
+  Check(!IsWindow(dialog), "the file dialog closes with the names taken");
+  if (IsWindow(dialog)) PrintTopLevelWindows();
+  DWORD_PTR ignored = 0;  // the picker's handler has finished
+  SendMessageTimeoutW(main_window, WM_NULL, 0, 0, SMTO_BLOCK, kPatience, &ignored);
 }

@@ -42,3 +42,8 @@ std::string ReadFile(const std::string& path);
 
 // The window as it is on the screen, as a 24-bit BMP file.
 bool SaveWindowPicture(HWND window, const std::string& path);
+
+// Presses a picker button, and in the system's file dialog it opens goes to `folder` and
+// takes `names` (one name, or several each in double quotes), as a user types them.
+void PickThroughFileDialog(HWND main_window, int picker, const std::wstring& folder,
+                           const std::wstring& names);

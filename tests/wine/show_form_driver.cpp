@@ -59,59 +59,6 @@ std::wstring MessageBoxTextThenOk(HWND main_window) {
   return std::wstring();
 }
 
-// ---- the system's file dialog, opened by a picker button
-
-BOOL CALLBACK MatchFileDialog(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<std::pair<HWND, HWND>*>(data);
-  wchar_t class_name[16] = L"";
-  GetClassNameW(window, class_name, 16);
-  if (std::wstring(class_name) != L"#32770" || GetWindow(window, GW_OWNER) != search->first ||
-      !IsWindowVisible(window))
-    return TRUE;
-  search->second = window;
-  return FALSE;
-}
-
-HWND WaitForFileDialog(HWND main_window) {
-  for (DWORD waited = 0; waited < kPatience; waited += 50) {
-    std::pair<HWND, HWND> search{main_window, nullptr};
-    EnumWindows(MatchFileDialog, reinterpret_cast<LPARAM>(&search));
-    if (search.second) return search.second;
-    Sleep(50);
-  }
-  return nullptr;
-}
-
-// Types into the dialog's file-name box and presses its Open button, as a user would.
-// The box is the combo box cmb13 (0x47C) of the Explorer-style dialog, or the older
-// edit edt1 (0x480).
-void TypeIntoFileDialog(HWND dialog, const std::wstring& text) {
-  HWND box = GetDlgItem(dialog, 0x47C);
-  if (!box) box = GetDlgItem(dialog, 0x480);
-  Check(box != nullptr, "the file dialog has a file-name box");
-  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
-  Sleep(300);
-}
-
-// Presses a picker button, and in the dialog it opens goes to `folder` and takes `names`.
-void PickThroughFileDialog(HWND main_window, int picker, const std::wstring& folder,
-                           const std::wstring& names) {
-  PostMessageW(Control(main_window, picker), BM_CLICK, 0, 0);
-  HWND dialog = WaitForFileDialog(main_window);
-  Check(dialog != nullptr, "the picker opens the system's file dialog");
-  if (!dialog) return PrintTopLevelWindows();
-  TypeIntoFileDialog(dialog, folder);  // a folder typed and confirmed is opened
-  Check(IsWindow(dialog), "the dialog stays open to show the folder");
-  TypeIntoFileDialog(dialog, names);
-  for (DWORD waited = 0; IsWindow(dialog) && waited < kPatience; waited += 50) Sleep(50);
-  Check(!IsWindow(dialog), "the file dialog closes with the names taken");
-  if (IsWindow(dialog)) PrintTopLevelWindows();
-  DWORD_PTR ignored = 0;  // the picker's handler has finished
-  SendMessageTimeoutW(main_window, WM_NULL, 0, 0, SMTO_BLOCK, kPatience, &ignored);
-}
-
 std::string Narrow(const std::vector<std::wstring>& texts) {
   std::string joined;
   for (const std::wstring& text : texts) joined += " \"" + std::string(text.begin(), text.end()) + "\"";

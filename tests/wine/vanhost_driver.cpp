@@ -72,35 +72,6 @@ std::string Ansi(const std::wstring& wide) {
   return text;
 }
 
-// ---- the album's file dialog, which the "+" button opens
-
-HWND WaitForOwnedDialog(HWND owner) {
-  for (DWORD waited = 0; waited < kPatience; waited += 50) {
-    HWND box = nullptr;
-    while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)))
-      if (GetWindow(box, GW_OWNER) == owner && IsWindowVisible(box)) return box;
-    Sleep(50);
-  }
-  return nullptr;
-}
-
-// Types a full path into the file dialog's name box and presses Open.
-void PickInFileDialog(HWND main_window, int button, const std::string& path) {
-  PostMessageW(Control(main_window, button), BM_CLICK, 0, 0);
-  HWND dialog = WaitForOwnedDialog(main_window);
-  Check(dialog != nullptr, "the file dialog opens");
-  if (!dialog) return PrintTopLevelWindows();
-  Sleep(500);  // the dialog fills its lists once shown
-  HWND name = GetDlgItem(dialog, 0x47C);  // cmb13, the name box of Explorer-style dialogs
-  if (!name) name = GetDlgItem(dialog, 0x480);  // edt1, of the older ones
-  Check(name != nullptr, "the file dialog has a name box");
-  if (!name) return;
-  SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(path).c_str()));
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  for (DWORD waited = 0; waited < kPatience && IsWindow(dialog); waited += 50) Sleep(50);
-  Check(!IsWindow(dialog), "the file dialog closes");
-}
-
 // ---- the scenarios
 
 std::string SampleMovie(const std::string& folder) {
@@ -138,9 +109,9 @@ void DriveScrollingText(HWND w, const std::string&) {
 
 void DriveAlbum(HWND w, const std::string& folder) {
   ChoosePage(w, 4);
-  const std::string picture = SourceFile(
-      folder, "beach.jpg", std::string("\xFF\xD8\xFF\xE0", 4) + "JFIF picture" + "\xFF\xD9");
-  PickInFileDialog(w, control_id::kAlbumAdd, picture);
+  SourceFile(folder, "beach.jpg",
+             std::string("\xFF\xD8\xFF\xE0", 4) + "JFIF picture" + "\xFF\xD9");
+  PickThroughFileDialog(w, control_id::kAlbumAdd, Wide(folder + "source"), L"beach.jpg");
   Check(IsEnabled(w, control_id::kOk), "OK is enabled with a picture in the album");
   Press(w, control_id::kOk);
 }
