@@ -184,6 +184,28 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
   return SaveWindowPicture(window, Wide(path));
 }
 
+void SelectListViewEntry(HWND list, int index) {
+  // The system passes the message's pointer as it stands, so the item must lie in the
+  // memory of the list view's own process.
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(list, &process_id);
+  HANDLE process =
+      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_id);
+  Check(process != nullptr, "the list view's process opens");
+  if (!process) return;
+  void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMW), MEM_COMMIT, PAGE_READWRITE);
+  LVITEMW item{};
+  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  if (remote && WriteProcessMemory(process, remote, &item, sizeof item, nullptr))
+    SendMessageW(list, LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(remote));
+  Check(remote != nullptr, "the item is written into the list view's process");
+  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  Check(SendMessageW(list, LVM_GETITEMSTATE, index, LVIS_SELECTED) == LVIS_SELECTED,
+        "entry " + std::to_string(index) + " of the list view is selected");
+}
+
 // ---- the system's file dialog, opened by a picker button
 
 namespace {

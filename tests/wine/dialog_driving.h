@@ -33,6 +33,9 @@ bool IsEnabled(HWND main_window, int id);
 bool CloseMessageBox(HWND main_window, int button = IDOK);
 void ChooseEntry(HWND main_window, int id, const wchar_t* text);
 void Tick(HWND main_window, int id);
+// A click on a list view's entry: the list view reports the change itself. The list view
+// may live in another process, as the dialog does in the PowerPoint stand-in's.
+void SelectListViewEntry(HWND list, int index);
 
 // The source files of a scenario lie in a folder below the presentation's, so OK copies
 // them up into it.

@@ -80,14 +80,6 @@ std::vector<std::wstring> ListViewCaptions(HWND list) {
   return captions;
 }
 
-// A click on a list view's entry: the list view reports the change itself.
-void SelectListViewEntry(HWND list, int index) {
-  LVITEMW item{};
-  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  item.state = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageW(list, LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(&item));
-}
-
 // A source file whose name the session's code page cannot spell (Thai).
 std::wstring WideSourceFile(const std::string& folder, const std::wstring& name,
                             const std::string& bytes) {

@@ -126,10 +126,7 @@ void DriveClock(HWND w, const std::string&) {
 void DriveDemoClock(HWND w, const std::string& folder) {
   ChoosePage(w, 5);
   HWND clocks = Control(w, control_id::kClocks);
-  LVITEMW item{};
-  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  item.state = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageW(clocks, LVM_SETITEMSTATE, 6, reinterpret_cast<LPARAM>(&item));
+  SelectListViewEntry(clocks, 6);
   SendMessageW(clocks, LVM_ENSUREVISIBLE, 6, FALSE);
   Check(SaveWindowPicture(w, folder + "..\\dialog.bmp"), "the dialog is pictured");
   Press(w, control_id::kOk);
