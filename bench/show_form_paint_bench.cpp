@@ -1,5 +1,5 @@
 // How long the dialog takes to appear: from the call of ShowForm to the end of the main
-// window's first paint, beside a minimal window of this program from its creation to
+// window's first paint, and to the end of its controls' first paint that follows, beside a minimal window of this program from its creation to
 // the end of its first paint, alternately in the same Wine session. Prints the figures;
 // the goal is within twice the minimal window's time. Not a test: nothing is asserted.
 //
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/insert_request.h"
@@ -22,6 +23,7 @@ namespace {
 LARGE_INTEGER g_frequency;
 LARGE_INTEGER g_start;
 double g_painted_after = -1;  // milliseconds from g_start to the first finished paint
+double g_controls_painted_after = -1;  // ... and to the end of the controls' paint after it
 WNDPROC g_dialog_procedure = nullptr;
 HHOOK g_hook = nullptr;
 
@@ -33,11 +35,15 @@ double MillisecondsSinceStart() {
 }
 
 // The dialog's main window, watched from its creation: once its first paint has been
-// handled, the time is taken and the window closed with its close box.
+// handled, the time is taken; then the controls' pending paints (the window clips its
+// children, which paint after it) are done and timed, and the window closed with its
+// close box.
 LRESULT CALLBACK WatchedDialog(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   const LRESULT result = CallWindowProcW(g_dialog_procedure, window, message, wparam, lparam);
   if (message == WM_PAINT && g_painted_after < 0) {
     g_painted_after = MillisecondsSinceStart();
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    g_controls_painted_after = MillisecondsSinceStart();
     SendMessageW(window, WM_CLOSE, 0, 0);
   }
   return result;
@@ -55,14 +61,16 @@ LRESULT CALLBACK OnWindowCreated(int code, WPARAM wparam, LPARAM lparam) {
   return CallNextHookEx(g_hook, code, wparam, lparam);
 }
 
-double TimeShowForm(ShowFormFunction show_form, const std::string& folder) {
+// The times to the main window's paint and to its controls' paint.
+std::pair<double, double> TimeShowForm(ShowFormFunction show_form, const std::string& folder) {
   TInsertRequest request = ZeroedRequest();
   g_painted_after = -1;
+  g_controls_painted_after = -1;
   g_hook = SetWindowsHookExW(WH_CBT, OnWindowCreated, nullptr, GetCurrentThreadId());
   QueryPerformanceCounter(&g_start);
   show_form(folder.c_str(), &request);
   UnhookWindowsHookEx(g_hook);
-  return g_painted_after;
+  return {g_painted_after, g_controls_painted_after};
 }
 
 LRESULT CALLBACK MinimalProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -76,7 +84,9 @@ LRESULT CALLBACK MinimalProcedure(HWND window, UINT message, WPARAM wparam, LPAR
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-// A window of the same size and frame, made, shown and painted as plainly as can be.
+// A window of the dialog's kind, made, shown and painted as plainly as can be: a
+// top-level window of the same styles, client size and place, shown as the dialog
+// shows its main window (dialog/win32/main_window_layout.cpp, MainWindow::Open).
 double TimeMinimalWindow() {
   g_painted_after = -1;
   QueryPerformanceCounter(&g_start);
@@ -84,13 +94,22 @@ double TimeMinimalWindow() {
   window_class.cbSize = sizeof(window_class);
   window_class.lpfnWndProc = MinimalProcedure;
   window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   window_class.lpszClassName = L"MinimalBenchWindow";
   const ATOM atom = RegisterClassExW(&window_class);
-  HWND window = CreateWindowExW(0, L"MinimalBenchWindow", L"Minimal",
-                                WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 100, 100, 567, 497,
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  const DWORD ex_style = WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME;
+  RECT frame{0, 0, 561, 468};
+  AdjustWindowRectEx(&frame, style, FALSE, ex_style);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  HWND window = CreateWindowExW(ex_style, L"MinimalBenchWindow", L"Minimal", style,
+                                (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
   UpdateWindow(window);
   MSG message;
   while (g_painted_after < 0 && GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -128,9 +147,11 @@ int main(int argc, char** argv) {
   // counted, as the user's first opening of a session would be.
   TimeShowForm(show_form, argv[2]);
   TimeMinimalWindow();
-  std::vector<double> dialog, minimal;
+  std::vector<double> dialog, dialog_controls, minimal;
   for (int round = 0; round < rounds; ++round) {
-    dialog.push_back(TimeShowForm(show_form, argv[2]));
+    const auto [painted, controls_painted] = TimeShowForm(show_form, argv[2]);
+    dialog.push_back(painted);
+    dialog_controls.push_back(controls_painted);
     minimal.push_back(TimeMinimalWindow());
   }
   if (*std::min_element(dialog.begin(), dialog.end()) < 0)
@@ -140,10 +161,15 @@ int main(int argc, char** argv) {
   std::printf("ShowForm to the main window's first paint: median %.2f ms, min %.2f ms, max %.2f ms (%d rounds)\n",
               dialog_median, *std::min_element(dialog.begin(), dialog.end()),
               *std::max_element(dialog.begin(), dialog.end()), rounds);
+  std::printf("... and to its controls' first paint:        median %.2f ms, min %.2f ms, max %.2f ms\n",
+              Median(dialog_controls),
+              *std::min_element(dialog_controls.begin(), dialog_controls.end()),
+              *std::max_element(dialog_controls.begin(), dialog_controls.end()));
   std::printf("minimal window to its first paint:         median %.2f ms, min %.2f ms, max %.2f ms\n",
               minimal_median, *std::min_element(minimal.begin(), minimal.end()),
               *std::max_element(minimal.begin(), minimal.end()));
-  std::printf("ratio of the medians: %.2f (goal: at most 2)\n", dialog_median / minimal_median);
+  std::printf("ratio of the medians: %.2f (goal: at most 2); with the controls' paint: %.2f\n",
+              dialog_median / minimal_median, Median(dialog_controls) / minimal_median);
   FreeLibrary(library);
   return 0;
 }

@@ -14,17 +14,32 @@ unique_icon LoadArtworkIcon(int resource, int width, int height) {
   return icon;
 }
 
-HIMAGELIST LoadArtworkImageList(int first, int count, int width, int height) {
+HIMAGELIST EmptyImageList(int count, int width, int height) {
   HIMAGELIST list = ImageList_Create(width, height, ILC_COLOR32 | ILC_MASK, count, 0);
   if (!list) throw std::runtime_error("An image list could not be made.");
+  return list;
+}
+
+void AddArtworkIcons(HIMAGELIST list, int first, int count) {
+  int width = 0, height = 0;
+  ImageList_GetIconSize(list, &width, &height);
   for (int index = 0; index < count; ++index)
     ImageList_AddIcon(list, LoadArtworkIcon(first + index, width, height).get());
+}
+
+HIMAGELIST LoadArtworkImageList(int first, int count, int width, int height) {
+  HIMAGELIST list = EmptyImageList(count, width, height);
+  AddArtworkIcons(list, first, count);
   return list;
 }
 
 void ShownIcons::ShowGlyph(HWND button, int resource) {
-  icons_.push_back(LoadArtworkIcon(resource, 16, 16));
-  SendMessageW(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icons_.back().get()));
+  HICON& glyph = glyphs_[resource];
+  if (!glyph) {
+    icons_.push_back(LoadArtworkIcon(resource, 16, 16));
+    glyph = icons_.back().get();
+  }
+  SendMessageW(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(glyph));
 }
 
 void ShownIcons::ShowWindowIcons(HWND window) {

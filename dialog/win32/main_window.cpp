@@ -149,10 +149,11 @@ void MainWindow::FillFixedLists() {
   album_icons_.reset(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 4, 4));
   ListView_SetImageList(album_pictures_, album_icons_.get(), LVSIL_SMALL);
 
+  // The page list shows its icons at once; the previews wait for their pages, in lists
+  // of their size from the start, so that the lists' layouts are final.
   page_icons_.reset(LoadArtworkImageList(VANTORELLE_FIRST_PAGE_ICON, kPageCount, 32, 32));
-  player_previews_.reset(
-      LoadArtworkImageList(VANTORELLE_FIRST_PLAYER_PREVIEW, kPlayerStyleCount, 160, 40));
-  clock_images_.reset(LoadArtworkImageList(VANTORELLE_FIRST_CLOCK_PREVIEW, kClockCount, 50, 50));
+  player_previews_.reset(EmptyImageList(kPlayerStyleCount, 160, 40));
+  clock_images_.reset(EmptyImageList(kClockCount, 50, 50));
   ListView_SetImageList(clocks_, clock_images_.get(), LVSIL_NORMAL);
   for (int clock = 0; clock < kClockCount; ++clock) {
     std::wstring caption = std::to_wstring(clock + 1);
@@ -163,6 +164,17 @@ void MainWindow::FillFixedLists() {
     item.iImage = clock;
     SendMessageW(clocks_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
   }
+}
+
+void MainWindow::EnsurePagePictures(int page) {
+  if (page_pictures_made_.at(page)) return;
+  page_pictures_made_[page] = true;
+  for (const auto& [button, glyph] : pending_glyphs_[page]) shown_icons_.ShowGlyph(button, glyph);
+  pending_glyphs_[page].clear();
+  if (page == static_cast<int>(Page::kMp3Player))
+    AddArtworkIcons(player_previews_.get(), VANTORELLE_FIRST_PLAYER_PREVIEW, kPlayerStyleCount);
+  if (page == static_cast<int>(Page::kClocks))
+    AddArtworkIcons(clock_images_.get(), VANTORELLE_FIRST_CLOCK_PREVIEW, kClockCount);
 }
 
 void MainWindow::Open() {

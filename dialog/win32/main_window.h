@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialog/presenter/main_window_presenter.h"
@@ -58,6 +59,9 @@ class MainWindow {
   HWND Label(HWND page, int x, int y);
   HWND PickerButton(HWND page, int id, int x, int y, int glyph);
   void FillFixedLists();
+  // The pictures that only a page shows (button glyphs, previews), made when the page
+  // is first shown rather than before the window appears.
+  void EnsurePagePictures(int page);
 
   // ---- handlers
   void OnCommand(int id, int code, HWND control);
@@ -71,7 +75,8 @@ class MainWindow {
   void OnPathTyped(TextBox box, HWND control);
   void OnComboChanged(int id, HWND control);
   // The Language and About dialogs (main_window_dialogs.cpp).
-  void CreateDialogs();
+  void EnsureLanguageDialog();
+  void EnsureAboutDialog();
   void OnLanguageButton();
   void OnAboutButton();
 
@@ -100,6 +105,8 @@ class MainWindow {
   unique_image_list page_icons_;
   unique_image_list player_previews_;
   ShownIcons shown_icons_;  // the window's and the buttons' icons
+  std::array<std::vector<std::pair<HWND, int>>, kPageCount> pending_glyphs_;  // button, glyph
+  std::array<bool, kPageCount> page_pictures_made_{};
   FileDialogs file_dialogs_;
   HintWindow hint_;
   bool updating_ = false;  // controls are being set from the data: their notifications are echoes

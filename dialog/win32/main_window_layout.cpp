@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "dialog/win32/control_ids.h"
@@ -42,9 +43,11 @@ HWND MainWindow::Label(HWND page, int x, int y) {
   return CreateControl(page, {WC_STATICW, SS_LEFT | SS_NOPREFIX, x, y, 1, 13, -1});
 }
 
+// The glyph comes with the page's first showing (EnsurePagePictures).
 HWND MainWindow::PickerButton(HWND page, int id, int x, int y, int glyph) {
   HWND button = CreateControl(page, {WC_BUTTONW, kPickerStyle, x, y, 23, 22, id});
-  shown_icons_.ShowGlyph(button, glyph);
+  const auto index = std::find(pages_.begin(), pages_.end(), page) - pages_.begin();
+  pending_glyphs_.at(index).emplace_back(button, glyph);
   return button;
 }
 
@@ -68,7 +71,6 @@ void MainWindow::Create() {
   CreatePages();
   CreateFrame();
   FillFixedLists();
-  CreateDialogs();
   hint_.Create(window);
   SetWindowSubclass(page_list_, PageListProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }

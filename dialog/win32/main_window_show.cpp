@@ -205,6 +205,7 @@ void MainWindow::ShowState() {
   const int page = static_cast<int>(data.page);
   if (SendMessageW(page_list_, LB_GETCURSEL, 0, 0) != page)
     SendMessageW(page_list_, LB_SETCURSEL, page, 0);
+  EnsurePagePictures(page);
   for (int index = 0; index < kPageCount; ++index)
     ShowWindow(pages_[index], index == page ? SW_SHOWNA : SW_HIDE);
   EnableWindow(ok_, data.ok_enabled);

@@ -153,16 +153,28 @@ int PixelsUnlike(HWND control, RECT box, COLORREF colour) {
 }
 
 // The pictures are loaded and drawn: the window's icons, the buttons' glyphs, the page
-// list's icons, the player-style previews and the clocks' previews.
+// list's icons, the player-style previews and the clocks' previews. A page's own
+// pictures come with its first showing, so each page is shown before its are looked at.
 void CheckPictures(HWND main_window) {
   Check(SendMessageW(main_window, WM_GETICON, ICON_BIG, 0) != 0 &&
             SendMessageW(main_window, WM_GETICON, ICON_SMALL, 0) != 0,
         "the window has its icons");
-  for (int id : {control_id::kFlashFilePicker, control_id::kFlvFilePicker, control_id::kMp3FilePicker,
-                 control_id::kAlbumAdd, control_id::kAlbumDelete, control_id::kAlbumUp,
-                 control_id::kAlbumDown, control_id::kAlbumMusicPicker, control_id::kMediaFilePicker})
-    Check(SendMessageW(Control(main_window, id), BM_GETIMAGE, IMAGE_ICON, 0) != 0,
-          "button " + std::to_string(id) + " shows a glyph");
+  const struct {
+    int page;
+    std::vector<int> buttons;
+  } glyphs[] = {{0, {control_id::kFlashFilePicker}},
+                {1, {control_id::kFlvFilePicker}},
+                {2, {control_id::kMp3FilePicker}},
+                {4, {control_id::kAlbumAdd, control_id::kAlbumDelete, control_id::kAlbumUp,
+                     control_id::kAlbumDown, control_id::kAlbumMusicPicker}},
+                {6, {control_id::kMediaFilePicker}}};
+  for (const auto& [page, buttons] : glyphs) {
+    ChoosePage(main_window, page);
+    for (int id : buttons)
+      Check(SendMessageW(Control(main_window, id), BM_GETIMAGE, IMAGE_ICON, 0) != 0,
+            "button " + std::to_string(id) + " shows a glyph");
+  }
+  ChoosePage(main_window, 5);
   HIMAGELIST clocks = reinterpret_cast<HIMAGELIST>(
       SendMessageW(Control(main_window, control_id::kClocks), LVM_GETIMAGELIST, LVSIL_NORMAL, 0));
   int width = 0, height = 0;
