@@ -7,6 +7,7 @@
 #include "dialog/win32/ansi_path.h"
 #include "dialog/win32/main_window.h"
 #include "dialog/win32/named_colors.h"
+#include "dialog/win32/window_font.h"
 #include "platform/win32/wide_text.h"
 
 namespace {
@@ -103,15 +104,7 @@ void MainWindow::ShowEverything() {
 }
 
 void MainWindow::ShowFont() {
-  const WindowFont& font = presenter_.data().font;
-  HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(font.size, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  const std::wstring face = WideFromBytes(font.name, LanguageCodePageNow());
-  unique_gdi_object created(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                        static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS,
-                                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                                        face.c_str()));
+  unique_gdi_object created(CreateWindowFont(presenter_.data().font));
   if (!created) return;  // the controls keep the font they have
   EnumChildWindows(window_.get(), SetFontOnChild, reinterpret_cast<LPARAM>(created.get()));
   font_ = std::move(created);
