@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "dialog/win32/control_ids.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/window_picture.h"
 
 int failures = 0;
@@ -151,22 +152,25 @@ void Tick(HWND main_window, int id) { Press(main_window, id); }
 // The source files of a scenario lie in a folder below the presentation's, so OK copies
 // them up into it.
 std::string SourceFile(const std::string& folder, const char* name, const std::string& bytes) {
-  const std::string source_folder = folder + "source\\";
-  CreateDirectoryA(source_folder.c_str(), nullptr);
-  const std::string path = source_folder + name;
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  WideSourceFile(folder, Wide(name), bytes);
+  return folder + "source\\" + name;
+}
+
+std::wstring WideSourceFile(const std::string& folder, const std::wstring& name,
+                            const std::string& bytes) {
+  const std::wstring source_folder = Wide(folder) + L"source\\";
+  CreateDirectoryW(source_folder.c_str(), nullptr);
+  const std::wstring path = source_folder + name;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   DWORD written = 0;
   WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   CloseHandle(file);
   return path;
 }
 
-std::wstring Wide(const std::string& text) {
-  std::wstring wide(MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
-  wide.pop_back();
-  return wide;
-}
+std::wstring Wide(const std::string& text) { return WideFromBytes(text, CP_ACP); }
+std::string Ansi(const std::wstring& text) { return BytesFromWide(text, CP_ACP); }
+std::string Utf8(const std::wstring& text) { return BytesFromWide(text, CP_UTF8); }
 
 std::string ReadFile(const std::string& path) {
   std::string bytes;

@@ -40,7 +40,12 @@ void SelectListViewEntry(HWND list, int index);
 // The source files of a scenario lie in a folder below the presentation's, so OK copies
 // them up into it.
 std::string SourceFile(const std::string& folder, const char* name, const std::string& bytes);
-std::wstring Wide(const std::string& text);
+// The same for a name that the session's code page may not spell.
+std::wstring WideSourceFile(const std::string& folder, const std::wstring& name,
+                            const std::string& bytes);
+std::wstring Wide(const std::string& text);  // from the session's code page
+std::string Ansi(const std::wstring& text);  // into the session's code page
+std::string Utf8(const std::wstring& text);
 std::string ReadFile(const std::string& path);
 
 // The window as it is on the screen, as a 24-bit BMP file.

@@ -80,28 +80,12 @@ std::vector<std::wstring> ListViewCaptions(HWND list) {
   return captions;
 }
 
-// A source file whose name the session's code page cannot spell (Thai).
-std::wstring WideSourceFile(const std::string& folder, const std::wstring& name,
-                            const std::string& bytes) {
-  const std::wstring source_folder = Wide(folder) + L"source\\";
-  CreateDirectoryW(source_folder.c_str(), nullptr);
-  const std::wstring path = source_folder + name;
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-  return path;
-}
-
 // The name part of a path's short form, as the session's code page spells it.
 std::string ShortName(const std::wstring& path) {
   wchar_t short_path[MAX_PATH] = L"";
   if (!GetShortPathNameW(path.c_str(), short_path, MAX_PATH)) return "(no short name)";
-  std::wstring name = short_path;
-  name = name.substr(name.find_last_of(L'\\') + 1);
-  char bytes[MAX_PATH] = "";
-  WideCharToMultiByte(CP_ACP, 0, name.c_str(), -1, bytes, MAX_PATH, nullptr, nullptr);
-  return bytes;
+  const std::wstring name = short_path;
+  return Ansi(name.substr(name.find_last_of(L'\\') + 1));
 }
 
 // Thai, which code pages 1252, 936 and 950 cannot spell.
@@ -215,15 +199,6 @@ std::wstring TextOf(HWND window) {
   wchar_t text[512] = L"";
   GetWindowTextW(window, text, 512);
   return text;
-}
-
-std::string Utf8(const std::wstring& text) {
-  std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr),
-                    '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), static_cast<int>(bytes.size()),
-                      nullptr, nullptr);
-  bytes.pop_back();
-  return bytes;
 }
 
 void CheckShown(HWND control, const std::wstring& expected, const char* what) {

@@ -54,24 +54,6 @@ struct Scenario {
   std::string said = "";  // what the host says on its standard error
 };
 
-std::string Utf8(const std::wstring& wide) {
-  std::string text(WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr),
-                   '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, text.data(), static_cast<int>(text.size()),
-                      nullptr, nullptr);
-  text.pop_back();
-  return text;
-}
-
-std::string Ansi(const std::wstring& wide) {
-  std::string text(WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr),
-                   '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, text.data(), static_cast<int>(text.size()),
-                      nullptr, nullptr);
-  text.pop_back();
-  return text;
-}
-
 // ---- the scenarios
 
 std::string SampleMovie(const std::string& folder) {
