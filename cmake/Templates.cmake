@@ -14,10 +14,6 @@ if(NOT VANTORELLE_PREBUILT_TEMPLATES AND NOT HAXE_EXECUTABLE)
                       "(Debian package haxe) or set HAXE_EXECUTABLE.")
 endif()
 
-# Haxe writes ActionScript 3 only, which Flash Player runs from SWF 9 on: it would stamp an
-# older version without complaint, and Flash Player would then run none of the script.
-# Version 9 has every call the players make (Loader, Sound, NetStream, navigateToURL).
-set(VANTORELLE_TEMPLATE_SWF_VERSION 9)
 set(VANTORELLE_TEMPLATE_FPS 12)
 set(VANTORELLE_TEMPLATE_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../dialog/templates/src)
 cmake_path(NORMAL_PATH VANTORELLE_TEMPLATE_SOURCE_DIR)

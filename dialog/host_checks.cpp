@@ -1,9 +1,9 @@
 #include "dialog/host_checks.h"
 
-#include <cctype>
+#include <algorithm>
 #include <climits>
 #include <memory>
-#include <optional>
+#include <string_view>
 
 #include "common/ascii.h"
 #include "common/path.h"
@@ -12,73 +12,71 @@
 
 namespace {
 
-struct FlashFolder {
-  const char* system_folder;
-  const char* pattern;
-};
+// The control's folders under the Windows folder: the 32-bit system's, then the 64-bit
+// system's equivalents.
+constexpr const char* kFlashFolders[] = {"System32", "System64", "SysWOW64", "SysWOW32"};
 
-// The first folder holds every file the installer leaves (logs, uninstallers), so any
-// of them can decide the check; the others are searched for controls only.
-constexpr FlashFolder kFlashFolders[] = {
-    {"System32", "*.*"},
-    {"System64", "*.ocx"},
-    {"SysWOW64", "*.ocx"},
-    {"SysWOW32", "*.ocx"},
-};
+// Installers leave logs, uninstallers and older controls beside the control; only the
+// controls name a version, and the newest of them is what Internet Explorer's class runs.
+constexpr char kControlPattern[] = "Flash*.ocx";
+constexpr std::string_view kControlPrefix = "Flash";
+constexpr std::string_view kControlExtension = ".ocx";
 
+// What a control whose name gives no version is taken for: older than any usable one.
 constexpr int kAssumedVersion = 6;
-constexpr int kLowestUsableVersion = 7;
 
 std::string FlashFolderPath(const std::string& windows_folder, const char* system_folder) {
   return windows_folder + kPathSeparator + system_folder + kPathSeparator + "Macromed" +
          kPathSeparator + "Flash";
 }
 
-bool BeginsWithFlash(const std::string& name) {
-  return StartsWithIgnoringAsciiCase(name, "Flash");
+// The pattern also matches short names, so a long name is checked again.
+bool IsControlName(const std::string& name) {
+  return name.size() >= kControlPrefix.size() + kControlExtension.size() &&
+         StartsWithIgnoringAsciiCase(name, kControlPrefix) &&
+         EqualsIgnoringAsciiCase(std::string_view(name).substr(name.size() - kControlExtension.size()),
+                                 kControlExtension);
 }
 
-std::optional<std::string> FirstFlashFileIn(FileSystem& file_system, const std::string& folder,
-                                            const char* pattern) {
-  for (const DirectoryEntry& entry : file_system.ListDirectory(folder, pattern)) {
-    if (entry.is_directory) continue;
-    if (BeginsWithFlash(entry.name)) return entry.name;
+// The run of digits at the start of `text`, as a number; kAssumedVersion when there is
+// none or it is too long to be one.
+int LeadingNumber(std::string_view text) {
+  long long number = 0;
+  std::size_t digits = 0;
+  for (; digits < text.size() && text[digits] >= '0' && text[digits] <= '9'; ++digits) {
+    number = number * 10 + (text[digits] - '0');
+    if (number > INT_MAX) return kAssumedVersion;
   }
-  return std::nullopt;
+  return digits == 0 ? kAssumedVersion : static_cast<int>(number);
 }
 
-std::optional<std::string> FindFlashFileName(FileSystem& file_system) {
+}  // namespace
+
+int FlashControlVersion(const std::string& file_name) {
+  if (!IsControlName(file_name)) return kAssumedVersion;
+  std::string_view middle = std::string_view(file_name).substr(
+      kControlPrefix.size(), file_name.size() - kControlPrefix.size() - kControlExtension.size());
+  // From Flash Player 11 on the name leads with the bitness: "Flash32_11_2_202_228.ocx".
+  for (std::string_view bitness : {"32_", "64_"})
+    if (middle.substr(0, bitness.size()) == bitness) return LeadingNumber(middle.substr(bitness.size()));
+  return LeadingNumber(middle);
+}
+
+int HighestFlashControlVersion(FileSystem& file_system) {
   const std::string windows_folder = file_system.WindowsFolder();
   // Without a Windows folder the paths would name folders at the root of the drive.
-  if (windows_folder.empty()) return std::nullopt;
-  for (const FlashFolder& flash_folder : kFlashFolders) {
-    const std::string folder = FlashFolderPath(windows_folder, flash_folder.system_folder);
-    if (!file_system.DirectoryExists(folder)) continue;
-    if (auto name = FirstFlashFileIn(file_system, folder, flash_folder.pattern)) return name;
+  if (windows_folder.empty()) return 0;
+  int highest = 0;
+  for (const char* system_folder : kFlashFolders) {
+    const std::string folder = FlashFolderPath(windows_folder, system_folder);
+    for (const DirectoryEntry& entry : file_system.ListDirectory(folder, kControlPattern))
+      if (!entry.is_directory && IsControlName(entry.name))
+        highest = std::max(highest, FlashControlVersion(entry.name));
   }
-  return std::nullopt;
+  return highest;
 }
 
-// "Flash10c.ocx" -> "10": what lies between "Flash" and the four-character extension,
-// up to the first character that is not a digit.
-std::string VersionText(const std::string& file_name) {
-  if (file_name.size() <= 5 + 4) return std::string();
-  const std::string middle = file_name.substr(5, file_name.size() - 5 - 4);
-  std::size_t digits = 0;
-  while (digits < middle.size() && middle[digits] >= '0' && middle[digits] <= '9') ++digits;
-  return middle.substr(0, digits);
-}
-
-int MajorVersion(const std::string& file_name) {
-  const std::string text = VersionText(file_name);
-  if (text.empty()) return kAssumedVersion;
-  long long version = 0;
-  for (char digit : text) {
-    version = version * 10 + (digit - '0');
-    if (version > INT_MAX) return kAssumedVersion;  // not a number the system can hold
-  }
-  return static_cast<int>(version);
-}
+namespace {
 
 struct OfficeEdition {
   const char* cur_ver;
@@ -112,8 +110,7 @@ std::string EditionOfUserKeys(Registry& registry) {
 }  // namespace
 
 bool FindFlashPlayer(FileSystem& file_system) {
-  const std::optional<std::string> name = FindFlashFileName(file_system);
-  return name && MajorVersion(*name) >= kLowestUsableVersion;
+  return HighestFlashControlVersion(file_system) >= kLowestUsableFlashVersion;
 }
 
 std::string DetectOfficeEdition(Registry& registry) {

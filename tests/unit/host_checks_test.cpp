@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,63 +61,96 @@ FakeFileSystem MachineWith(const FlashCase& machine) {
   return file_system;
 }
 
-TEST(HostChecks, FindFlashPlayerReadsTheFirstFlashFileOfTheFirstFolderThatHasOne) {
+static_assert(kLowestUsableFlashVersion == 9,
+              "the cases below are written for players built as SWF version 9");
+
+TEST(HostChecks, FlashControlVersionReadsTheControlsName) {
+  const std::pair<const char*, int> cases[] = {
+      {"Flash.ocx", 6},  // no version in the name
+      {"Flash6.ocx", 6},
+      {"Flash7.ocx", 7},
+      {"Flash8.ocx", 8},
+      {"Flash9e.ocx", 9},  // the digits up to the first other character
+      {"Flash10a.ocx", 10},
+      {"flash10c.OCX", 10},
+      {"Flash32_11_2_202_228.ocx", 11},  // the number after the bitness
+      {"Flash64_11_2_202_228.ocx", 11},
+      {"Flash32_32_0_0_371.ocx", 32},
+      {"Flash32_.ocx", 6},
+      {"Flash99999999999999999999.ocx", 6},  // too long to be a number
+      {"FlashInstall.log", 6},               // not a control
+      {"FlashUtil10a.exe", 6},
+      {"Flash10a.ocx.bak", 6},
+      {"Flash", 6},
+  };
+  for (const auto& [name, version] : cases) EXPECT_EQ(FlashControlVersion(name), version) << name;
+}
+
+TEST(HostChecks, FindFlashPlayerTakesTheHighestControlOfAllFolders) {
   const FlashCase cases[] = {
-      {"only in SysWOW64, the first two folders missing",
-       {kSysWow64, kSysWow32},
-       {{kSysWow64, "Flash10c.ocx"}},
-       true},
-      {"only in SysWOW32", {kSysWow32}, {{kSysWow32, "Flash11e.ocx"}}, true},
-      {"only in System64", {kSystem64}, {{kSystem64, "Flash8.ocx"}}, true},
+      {"no control", {kSystem32}, {}, false},
+      {"no Flash folder at all", {}, {}, false},
       {"no version in the name: 6 assumed", {kSystem32}, {{kSystem32, "Flash.ocx"}}, false},
-      {"a letter after the digits", {kSystem32}, {{kSystem32, "Flash9f.ocx"}}, true},
       {"version 6", {kSystem32}, {{kSystem32, "Flash6.ocx"}}, false},
-      {"version 7, the first usable", {kSystem32}, {{kSystem32, "Flash7.ocx"}}, true},
-      {"the digits up to the first other character",
+      {"version 7 cannot play the players", {kSystem32}, {{kSystem32, "Flash7.ocx"}}, false},
+      {"version 8 cannot play the players", {kSystem32}, {{kSystem32, "Flash8.ocx"}}, false},
+      {"version 9, the first usable", {kSystem32}, {{kSystem32, "Flash9e.ocx"}}, true},
+      {"version 10", {kSystem32}, {{kSystem32, "Flash10a.ocx"}}, true},
+      {"version 11, named with its bitness",
        {kSystem32},
        {{kSystem32, "Flash32_11_2_202_228.ocx"}},
        true},
-      {"the name in lower case", {kSystem32}, {{kSystem32, "flash10c.ocx"}}, true},
-      {"the name in capitals", {kSystem32}, {{kSystem32, "FLASH10C.OCX"}}, true},
-      {"a version too long to be a number: 6 assumed",
-       {kSystem32},
-       {{kSystem32, "Flash99999999999999999999.ocx"}},
-       false},
-      {"just \"Flash\"", {kSystem32}, {{kSystem32, "Flash"}}, false},
-      {"a name shorter than its extension", {kSystem32}, {{kSystem32, "Flash1"}}, false},
-      {"names not beginning with Flash are passed over",
-       {kSystem32},
-       {{kSystem32, "NPSWF32.dll"}, {kSystem32, "GetFlash.exe"}, {kSystem32, "Flash10c.ocx"}},
+      {"version 32", {kSystem32}, {{kSystem32, "Flash32_32_0_0_371.ocx"}}, true},
+      {"only in SysWOW64, the first two folders missing",
+       {kSysWow64},
+       {{kSysWow64, "Flash10c.ocx"}},
        true},
-      {"every file counts in System32: a log first decides, the other folders unread",
-       {kSystem32, kSysWow64},
-       {{kSystem32, "FlashInstall.log"}, {kSystem32, "Flash10c.ocx"}, {kSysWow64, "Flash10c.ocx"}},
-       false},
-      {"every file counts in System32, not only controls",
+      {"only in SysWOW32", {kSysWow32}, {{kSysWow32, "Flash11e.ocx"}}, true},
+      {"only in System64", {kSystem64}, {{kSystem64, "Flash9.ocx"}}, true},
+      {"logs, uninstallers and an old control beside the control",
        {kSystem32},
-       {{kSystem32, "Flash10.dll"}},
+       {{kSystem32, "FlashInstall.log"},
+        {kSystem32, "FlashUtil10a.exe"},
+        {kSystem32, "Flash.ocx"},
+        {kSystem32, "Flash10a.ocx"}},
        true},
-      {"a directory is skipped, the next file decides",
+      {"logs and uninstallers never decide",
        {kSystem32},
-       {{kSystem32, "Flash11.bak", true}, {kSystem32, "Flash6.ocx"}},
+       {{kSystem32, "FlashInstall.log"}, {kSystem32, "FlashUtil10a.exe"}, {kSystem32, "Flash10.dll"}},
        false},
-      {"a directory alone is no control", {kSystem32}, {{kSystem32, "Flash11.bak", true}}, false},
-      {"only controls count in System64", {kSystem64}, {{kSystem64, "Flash10.dll"}}, false},
-      {"only controls count in SysWOW64", {kSysWow64}, {{kSysWow64, "Flash10.dll"}}, false},
-      {"only controls count in SysWOW32", {kSysWow32}, {{kSysWow32, "Flash10.dll"}}, false},
-      {"an old control in System32 hides a newer one elsewhere",
+      {"an old control left beside a newer one",
+       {kSystem32},
+       {{kSystem32, "Flash8.ocx"}, {kSystem32, "Flash9e.ocx"}},
+       true},
+      {"an old control in System32, a newer one in SysWOW64",
        {kSystem32, kSysWow64},
        {{kSystem32, "Flash6.ocx"}, {kSysWow64, "Flash10c.ocx"}},
-       false},
-      {"a folder without Flash files passes to the next",
-       {kSystem32, kSystem64, kSysWow64},
-       {{kSystem32, "NPSWF32.dll"}, {kSysWow64, "Flash10c.ocx"}},
        true},
-      {"no Flash folder at all", {}, {}, false},
+      {"old controls only, in several folders",
+       {kSystem32, kSysWow64},
+       {{kSystem32, "Flash7.ocx"}, {kSysWow64, "Flash8.ocx"}, {kSystem32, "Flash.ocx"}},
+       false},
+      {"a folder named like a control is none",
+       {kSystem32},
+       {{kSystem32, "Flash11.ocx", true}, {kSystem32, "Flash6.ocx"}},
+       false},
   };
   for (const FlashCase& machine : cases) {
-    FakeFileSystem file_system = MachineWith(machine);
-    EXPECT_EQ(FindFlashPlayer(file_system), machine.expected) << machine.description;
+    // Folders list their files in any order (by name, in the order written, the Unix
+    // folder's order): every order must give the same answer.
+    std::vector<Entry> entries = machine.entries;
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.folder + a.name < b.folder + b.name; });
+    do {
+      FlashCase listed = machine;
+      listed.entries = entries;
+      FakeFileSystem file_system = MachineWith(listed);
+      EXPECT_EQ(FindFlashPlayer(file_system), machine.expected)
+          << machine.description << ", first listed: "
+          << (entries.empty() ? std::string("none") : entries.front().name);
+    } while (std::next_permutation(
+        entries.begin(), entries.end(),
+        [](const Entry& a, const Entry& b) { return a.folder + a.name < b.folder + b.name; }));
   }
 }
 
@@ -126,6 +160,7 @@ TEST(HostChecks, FindFlashPlayerFindsNothingWithoutAWindowsFolder) {
       UnderWindows("\\System32\\Macromed\\Flash").substr(kWindowsFolder.size());
   file_system.AddDirectory(root_folder);
   file_system.AddFile(root_folder + kPathSeparator + "Flash10c.ocx", "");
+  EXPECT_EQ(HighestFlashControlVersion(file_system), 0);
   EXPECT_FALSE(FindFlashPlayer(file_system));
 }
 
