@@ -1,5 +1,6 @@
-// ANSI (A) calls throughout: every path in the system is a byte string in the ANSI
-// code page, as the insert request carries them.
+// Every path in the system is a byte string in the ANSI code page, as the insert request
+// carries them; each reaches the system through SystemPath, which knows the one folder
+// that code page may not spell.
 #include <windows.h>
 
 #include <utility>
@@ -8,8 +9,9 @@
 #include "common/path.h"
 #include "common/ports/file_system.h"
 #include "platform/win32/open_regular_file.h"
-#include "platform/win32/this_module.h"
+#include "platform/win32/system_path.h"
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win_error.h"
 
 namespace {
@@ -34,7 +36,7 @@ class WinInputFile : public InputFile {
   std::string error_;
 };
 
-DWORD Attributes(const std::string& path) { return GetFileAttributesA(path.c_str()); }
+DWORD Attributes(const std::string& path) { return GetFileAttributesW(SystemPath(path).c_str()); }
 
 bool IsFileAttributes(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -79,7 +81,7 @@ class PendingFile {
       wsprintfA(name, "~vt%04X.tmp",
                 static_cast<unsigned>((seed + InterlockedIncrement(&counter)) & 0xFFFF));
       path_ = folder + name;
-      file_.reset(CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+      file_.reset(CreateFileW(SystemPath(path_).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
       if (file_) return;
       DWORD code = GetLastError();
@@ -90,7 +92,7 @@ class PendingFile {
   }
   ~PendingFile() {
     file_.close();
-    if (!path_.empty()) DeleteFileA(path_.c_str());
+    if (!path_.empty()) DeleteFileW(SystemPath(path_).c_str());
   }
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
@@ -126,7 +128,8 @@ class PendingFile {
       error_ = LastErrorText(ERROR_ACCESS_DENIED);
       return false;
     }
-    if (!MoveFileExA(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (!MoveFileExW(SystemPath(path_).c_str(), SystemPath(target_).c_str(),
+                     MOVEFILE_REPLACE_EXISTING)) {
       error_ = LastErrorText(GetLastError());
       return false;
     }
@@ -173,7 +176,7 @@ class WinFileSystem : public FileSystem {
   }
 
   bool DirectoryExists(const std::string& path) override {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = Attributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
   }
 
@@ -185,7 +188,7 @@ class WinFileSystem : public FileSystem {
   }
 
   bool ClearReadOnly(const std::string& path, std::string* error) override {
-    if (SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_ARCHIVE)) return true;
+    if (SetFileAttributesW(SystemPath(path).c_str(), FILE_ATTRIBUTE_ARCHIVE)) return true;
     if (error) *error = LastErrorText(GetLastError());
     return false;
   }
@@ -220,8 +223,9 @@ class WinFileSystem : public FileSystem {
   bool CreateFolder(const std::string& path, std::string* error) override {
     // Each parent in turn; those that exist (or are roots) simply fail to be created.
     for (std::size_t offset : SeparatorOffsets(path))
-      if (offset > 0) CreateDirectoryA(path.substr(0, offset).c_str(), nullptr);
-    const DWORD code = CreateDirectoryA(path.c_str(), nullptr) ? ERROR_SUCCESS : GetLastError();
+      if (offset > 0) CreateDirectoryW(SystemPath(path.substr(0, offset)).c_str(), nullptr);
+    const DWORD code =
+        CreateDirectoryW(SystemPath(path).c_str(), nullptr) ? ERROR_SUCCESS : GetLastError();
     if (DirectoryExists(path)) return true;
     if (error) *error = LastErrorText(code);
     return false;
@@ -238,14 +242,14 @@ class WinFileSystem : public FileSystem {
   std::vector<DirectoryEntry> ListDirectory(const std::string& folder,
                                             const std::string& pattern) override {
     std::vector<DirectoryEntry> entries;
-    WIN32_FIND_DATAA data;
-    unique_find_handle find(FindFirstFileA(InFolder(folder, pattern).c_str(), &data));
+    WIN32_FIND_DATAW data;
+    unique_find_handle find(FindFirstFileW(SystemPath(InFolder(folder, pattern)).c_str(), &data));
     if (!find) return entries;
     do {
-      const std::string name = data.cFileName;
+      const std::string name = BytesFromWide(data.cFileName, CP_ACP);
       if (name == "." || name == "..") continue;
       entries.push_back({name, (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
-    } while (FindNextFileA(find.get(), &data));
+    } while (FindNextFileW(find.get(), &data));
     return entries;
   }
 
@@ -256,21 +260,13 @@ class WinFileSystem : public FileSystem {
     return std::string(buffer, n);
   }
 
-  std::string ModuleFolder() override {
-    char name[MAX_PATH];
-    DWORD n = GetModuleFileNameA(ThisModule(), name, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return std::string();
-    char long_name[MAX_PATH];
-    DWORD m = GetLongPathNameA(name, long_name, MAX_PATH);
-    std::string path = (m > 0 && m < MAX_PATH) ? std::string(long_name, m) : std::string(name, n);
-    return SplitFolderAndName(path, GetACP()).folder;
-  }
+  std::string ModuleFolder() override { return ModuleFolderSpelling(); }
 
  private:
   // Opens without asking for read or write access, so that files open elsewhere and
   // folders (backup semantics) can be identified too.
   static bool Identify(const std::string& path, BY_HANDLE_FILE_INFORMATION* info) {
-    unique_handle file(CreateFileA(path.c_str(), 0,
+    unique_handle file(CreateFileW(SystemPath(path).c_str(), 0,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     return file && GetFileInformationByHandle(file.get(), info);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/regular_file.h"
+#include "platform/win32/system_path.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/win_error.h"
 
@@ -21,11 +22,12 @@ inline std::string OpenErrorText(DWORD error) {
 // opened, so nothing can be swapped in between. A folder cannot be opened as a file
 // at all; it is told apart from the other failures by its attributes.
 inline unique_handle OpenRegularFile(const std::string& path, DWORD* error) {
-  unique_handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+  const std::wstring system_path = SystemPath(path);
+  unique_handle file(CreateFileW(system_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file) {
     *error = GetLastError();
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(system_path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
       *error = kNotRegularFileError;
     return file;

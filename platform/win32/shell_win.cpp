@@ -5,7 +5,7 @@
 
 #include "common/ascii.h"
 #include "common/ports/shell.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/system_path.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ bool IsHttpAddress(const std::string& address) {
 bool IsExistingIniFile(const std::string& path) {
   if (path.size() < 4 || !EqualsIgnoringAsciiCase(path.substr(path.size() - 4), ".ini"))
     return false;
-  const DWORD attributes = GetFileAttributesW(WideFromBytes(path, CP_ACP).c_str());
+  const DWORD attributes = GetFileAttributesW(SystemPath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 void ShellOpen(const std::string& target) {
-  ShellExecuteW(nullptr, L"open", WideFromBytes(target, CP_ACP).c_str(), nullptr, nullptr,
+  ShellExecuteW(nullptr, L"open", SystemPath(target).c_str(), nullptr, nullptr,
                 SW_SHOWNORMAL);
 }
 

@@ -9,6 +9,7 @@
 
 #include "addin/insert_command.h"
 #include "addin/win32/office_dispatch.h"
+#include "common/language_reader.h"
 #include "common/path.h"
 #include "common/ports/error_text.h"
 #include "common/ports/file_remover.h"
@@ -84,9 +85,17 @@ TEST_F(InsertCommandWinTest, AClickInsertsTheConfirmedPlayerIntoTheSlide) {
   EXPECT_EQ(powerpoint_.saves, 0);
 }
 
+// The refusal's text comes from the language file beside the add-in, wherever the add-in
+// is installed: the unspellable-folder test runs this from a folder in another script.
 TEST_F(InsertCommandWinTest, AnUnsavedPresentationIsRefusedBeforeTheDialog) {
   powerpoint_.path = "";
   EXPECT_EQ(Run(), CommandOutcome::kPresentationUnsaved);
-  EXPECT_EQ(prompt_.messages().size(), 1u);
+  ASSERT_EQ(prompt_.messages().size(), 1u);
+  const std::string shipped =
+      LanguageReader(SystemFileSystem(),
+                     std::string(VANTORELLE_LANGUAGES) + kPathSeparator + "English.ini")
+          .GetText("AddIn", "String001");
+  ASSERT_FALSE(shipped.empty());
+  EXPECT_EQ(prompt_.messages()[0].text, shipped);
   EXPECT_TRUE(powerpoint_.added.empty());
 }

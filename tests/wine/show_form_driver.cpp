@@ -101,6 +101,23 @@ std::string FlashFolder() {
 std::string FlashControlPath() { return FlashFolder() + "Flash10a.ocx"; }
 std::string HiddenFlashControlPath() { return FlashFolder() + "away.ocx"; }
 
+// The Flash folder holds `names` (empty files) beside the planted control, or, with
+// `alone`, in its place; RestoreFlashFolder takes them away again.
+void PlantInFlashFolder(std::vector<std::string> names, bool alone) {
+  if (alone) MoveFileA(FlashControlPath().c_str(), HiddenFlashControlPath().c_str());
+  for (const std::string& name : names) {
+    HANDLE file = CreateFileA((FlashFolder() + name).c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    CloseHandle(file);
+  }
+}
+void RestoreFlashFolder(std::vector<std::string> names) {
+  for (const std::string& name : names) DeleteFileA((FlashFolder() + name).c_str());
+  MoveFileA(HiddenFlashControlPath().c_str(), FlashControlPath().c_str());
+}
+const std::vector<std::string> kInstallerLeftovers = {"FlashInstall.log", "FlashUtil10a.exe",
+                                                      "Flash.ocx"};
+
 std::string g_folder;  // the presentation's folder of this run
 
 // The language the dialog opens in: the user's setting, as the Language dialog stores it.
@@ -445,7 +462,27 @@ struct Scenario {
   std::function<void()> before = nullptr;  // before ShowForm is called
   std::function<void()> after = nullptr;   // once it has returned
   bool asks_on_activation = false;         // a question comes before the window can be used
+  bool installed_in_thai_folder = false;   // the library and its languages moved there first
 };
+
+// The dialog library and the language files beside it, copied into a folder named in
+// Thai under `folder`, as the installer puts them under a user's folder whose name the
+// session's code page cannot spell. Returns the copied library's path.
+std::wstring InstallInThaiFolder(const std::wstring& library, const std::wstring& folder) {
+  const std::wstring from = library.substr(0, library.find_last_of(L'\\') + 1);
+  const std::wstring to = folder + kThaiName + L"\\";
+  CreateDirectoryW(to.c_str(), nullptr);
+  CreateDirectoryW((to + L"Languages").c_str(), nullptr);
+  WIN32_FIND_DATAW found;
+  HANDLE find = FindFirstFileW((from + L"Languages\\*.ini").c_str(), &found);
+  for (bool more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileW(find, &found))
+    CopyFileW((from + L"Languages\\" + found.cFileName).c_str(),
+              (to + L"Languages\\" + found.cFileName).c_str(), FALSE);
+  if (find != INVALID_HANDLE_VALUE) FindClose(find);
+  const std::wstring copy = to + library.substr(from.size());
+  CopyFileW(library.c_str(), copy.c_str(), FALSE);
+  return copy;
+}
 
 std::string g_expected_media_path;
 
@@ -783,6 +820,50 @@ const std::map<std::string, Scenario>& Scenarios() {
         [] { MoveFileA(FlashControlPath().c_str(), HiddenFlashControlPath().c_str()); },
         [] { MoveFileA(HiddenFlashControlPath().c_str(), FlashControlPath().c_str()); },
         true}},
+      // Installed where the code page cannot spell the folder, the texts still come from
+      // the language file beside the library.
+      {"thai-install-folder",
+       {[](HWND w) {
+          HWND list = Control(w, control_id::kPageList);
+          auto entry = [list](int page) {
+            wchar_t text[256] = L"";
+            SendMessageW(list, LB_GETTEXT, page, reinterpret_cast<LPARAM>(text));
+            return std::wstring(text);
+          };
+          Check(entry(0) == L"Flash movie" && entry(7) == L"Internet Explorer",
+                "the page list shows the language file's texts: " + Utf8(entry(0)));
+          Press(w, control_id::kCancel);
+        },
+        {None, 0, "", "", {}},
+        nullptr,
+        nullptr,
+        nullptr,
+        false,
+        true}},
+      // The players are SWF 9 movies: Flash Player 8 cannot show them, 9 can.
+      {"flash-8",
+       {[](HWND w) { Check(CloseMessageBox(w, IDCANCEL), "the Flash question is asked"); },
+        {None, 0, "", "", {}},
+        nullptr,
+        [] { PlantInFlashFolder({"Flash8.ocx"}, true); },
+        [] { RestoreFlashFolder({"Flash8.ocx"}); },
+        true}},
+      {"flash-9",
+       {[](HWND w) { Press(w, control_id::kCancel); },
+        {None, 0, "", "", {}},
+        nullptr,
+        [] { PlantInFlashFolder({"Flash9e.ocx"}, true); },
+        [] { RestoreFlashFolder({"Flash9e.ocx"}); }}},
+      // What installers leave beside the control never decides.
+      {"flash-beside-leftovers",
+       {[](HWND w) { Press(w, control_id::kCancel); },
+        {None, 0, "", "", {}},
+        nullptr,
+        [] { PlantInFlashFolder(kInstallerLeftovers, false); },
+        [] {
+          for (const std::string& name : kInstallerLeftovers)
+            DeleteFileA((FlashFolder() + name).c_str());
+        }}},
   };
   return scenarios;
 }
@@ -795,7 +876,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Scenario& scenario = Scenarios().at(argv[3]);
-  HMODULE library = LoadLibraryW(Wide(std::string(argv[1])).c_str());
+  std::wstring library_path = Wide(std::string(argv[1]));
+  if (scenario.installed_in_thai_folder)
+    library_path = InstallInThaiFolder(library_path, Wide(std::string(argv[2])));
+  HMODULE library = LoadLibraryW(library_path.c_str());
   if (!library) return std::printf("FAILED: the dialog library does not load\n"), 1;
   ShowFormCall call{reinterpret_cast<ShowFormFunction>(
                         reinterpret_cast<void*>(GetProcAddress(library, "ShowForm"))),
