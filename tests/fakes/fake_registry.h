@@ -26,7 +26,7 @@ class FakeRegistry : public Registry {
   void AddKey(RegistryRoot root, const std::string& path) { keys_[MakeId(root, path)]; }
   void DenyWrite(RegistryRoot root, const std::string& path) { denied_.insert(MakeId(root, path)); }
 
-  // How many values were written through opened keys.
+  // How many keys were made and values written through opened keys.
   int writes() const { return writes_; }
 
   // nullopt when the value or the key is absent.
@@ -46,6 +46,7 @@ class FakeRegistry : public Registry {
     if (!keys_.count(id)) {
       if (!create) return nullptr;
       keys_[id];
+      ++writes_;  // a key made is as much a write as a value
     }
     return std::make_unique<Key>(keys_[id], &writes_);
   }

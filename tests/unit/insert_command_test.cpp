@@ -234,6 +234,12 @@ TEST(InsertCommand, AnUnsavedOrRootPresentationIsRefusedInTheUsersLanguage) {
     EXPECT_FALSE(click.Journaled("Application.ActiveWindow"));
     EXPECT_EQ(click.registry.Get(RegistryRoot::CurrentUser, kSettingsKeyPath, kLanguageFileValue),
               std::optional<std::string>(c.file));
+    // A stored choice is only read: a locale that changed since must not overwrite it.
+    if (c.stored) {
+      EXPECT_EQ(click.registry.writes(), 0);
+    } else {
+      EXPECT_GT(click.registry.writes(), 0);
+    }
   }
 }
 
