@@ -11,9 +11,11 @@ native=(build-essential cmake ninja-build pkg-config git locales
         zlib1g-dev nlohmann-json3-dev libcli11-dev time
         clang libclang-rt-14-dev haxe
         librsvg2-bin icoutils)
-# nsis: makensis makes the Windows installer.
+# nsis: makensis makes the Windows installer. fonts-wine, only recommended by Wine's
+# packages, holds Tahoma (the dialogs' font) and Marlett (the caption buttons' glyphs:
+# without it the close box shows the letter "r").
 windows=(g++-mingw-w64-i686 libz-mingw-w64-dev mingw-w64-tools libwine-dev
-         wine wine32:i386 xvfb nsis)
+         wine wine32:i386 fonts-wine xvfb nsis)
 # The README's pictures of the dialog are the Wine tests' BMP files, made PNG.
 docs=(netpbm)
 # The player movies are played in Ruffle inside Chromium, driven from Node.js; Chromium
