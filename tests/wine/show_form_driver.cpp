@@ -530,6 +530,10 @@ void DrivePicturePreview(HWND w, const std::wstring& no_preview, const std::stri
   CheckPreviewShows(preview, kRed, "red.jpg");
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   Sleep(300);
+  // Wholly on the desktop, where the screen holds all of its pixels.
+  SetWindowPos(dialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Sleep(300);
   Check(SaveWindowPicture(dialog, g_folder + picture_name), picture_name + " is saved");
   SelectFiles(list, {L"red.jpg", L"blue.jpg"});
   CheckPreviewShows(preview, kBlue, "red.jpg and blue.jpg, the focus on blue.jpg");
