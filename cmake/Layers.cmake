@@ -44,7 +44,7 @@ set(VANTORELLE_MEMORY_OFFICE_INCLUDES ${VANTORELLE_ADDIN_CORE_INCLUDES} memory_o
 set(VANTORELLE_ADDIN_WIN32_INCLUDES ${VANTORELLE_ADDIN_CORE_INCLUDES} addin/win32)
 set(VANTORELLE_ADDIN_MODULE_INCLUDES ${VANTORELLE_ADDIN_WIN32_INCLUDES} addin/module platform)
 set(VANTORELLE_DIALOG_WIN32_INCLUDES ${VANTORELLE_PLATFORM_INCLUDES} dialog/*.h
-    dialog/preparation dialog/presenter dialog/win32)
+    dialog/preparation dialog/presenter dialog/win32 addin/win32/com/com_ptr.h)
 set(VANTORELLE_CLI_INCLUDES ${VANTORELLE_PLATFORM_INCLUDES} dialog/*.h dialog/preparation
     addin/*.h addin/office memory_office cli)
 set(VANTORELLE_OFFICE_AUTOMATION_INCLUDES ${VANTORELLE_MEMORY_OFFICE_INCLUDES} addin/win32/com

@@ -61,6 +61,9 @@ constexpr LanguageKey kMp3Filter{"Content", "Mp3Filter"};
 constexpr LanguageKey kImageFilter{"Content", "ImageFilter"};
 constexpr LanguageKey kMediaFilter{"Content", "MediaFilter"};
 
+// What the album picture picker's preview shows for a file it cannot show.
+constexpr LanguageKey kPreviewNoneText{"Content", "PreviewNone"};
+
 // The main window's buttons.
 constexpr LanguageKey kAboutButton{"Common", "About"};
 constexpr LanguageKey kLanguageButton{"Common", "Language"};

@@ -34,6 +34,7 @@ MainWindowTexts ReadMainWindowTexts(const LanguageReader& language) {
   texts.clock_style = text(kClockStyleLabel);
   texts.media_file = text(kMediaFileLabel);
   texts.url = text(kUrlLabel);
+  texts.preview_none = text(kPreviewNoneText);
   texts.about = text(kAboutButton);
   texts.language = text(kLanguageButton);
   texts.ok = text(kOkButton);

@@ -40,6 +40,7 @@ struct MainWindowTexts {
   std::string clock_style = "Clock style:";
   std::string media_file = "Media file:";
   std::string url = "URL:";
+  std::string preview_none = "No preview";  // in the album picture picker's preview
 
   std::string about = "About";
   std::string language = "Language";

@@ -2,7 +2,12 @@
 
 #include <commdlg.h>
 
+#include <objbase.h>
+
 #include <algorithm>
+
+#include "dialog/win32/picture_picker.h"
+#include "dialog/win32/picture_preview.h"
 
 namespace {
 
@@ -26,6 +31,21 @@ OPENFILENAMEW DialogFor(HWND owner, const std::wstring& filter, std::vector<wcha
   return dialog;
 }
 
+// The preview's decoder is a COM object; the host's thread may not have joined an
+// apartment, and one it has joined is left as it is.
+class ComApartment {
+ public:
+  ComApartment() : joined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComApartment() {
+    if (joined_) CoUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool joined_;
+};
+
 }  // namespace
 
 std::wstring FileDialogs::PickFile(HWND owner, const std::wstring& filter) {
@@ -38,11 +58,16 @@ std::wstring FileDialogs::PickFile(HWND owner, const std::wstring& filter) {
   return last_file_;
 }
 
-std::vector<std::wstring> FileDialogs::PickPictures(HWND owner, const std::wstring& filter) {
+std::vector<std::wstring> FileDialogs::PickPictures(HWND owner, const std::wstring& filter,
+                                                     const std::wstring& no_preview_text,
+                                                     HFONT font) {
   const std::wstring system_filter = filter.empty() ? std::wstring() : SystemFilter(filter);
   std::vector<wchar_t> buffer(65536, L'\0');
   OPENFILENAMEW dialog = DialogFor(owner, system_filter, buffer);
   dialog.Flags |= OFN_ALLOWMULTISELECT;
+  const ComApartment apartment;
+  PicturePreview preview(no_preview_text, font);
+  AddPicturePreview(dialog, preview);
   if (!GetOpenFileNameW(&dialog)) return {};
   // One file: its full path. Several: the folder, then each name, NUL-separated.
   const wchar_t* cursor = buffer.data();

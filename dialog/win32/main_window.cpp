@@ -325,7 +325,10 @@ void MainWindow::OnAddPictures() {
       WideFromBytes(presenter_.PickerFilter(FilePicker::kAlbumPictures), LanguageCodePageNow());
   std::vector<std::string> paths;
   bool refused = false;
-  for (const std::wstring& picked : file_dialogs_.PickPictures(window_.get(), filter)) {
+  const std::wstring no_preview =
+      WideFromBytes(presenter_.data().texts.preview_none, LanguageCodePageNow());
+  for (const std::wstring& picked :
+       file_dialogs_.PickPictures(window_.get(), filter, no_preview, static_cast<HFONT>(font_.get()))) {
     const std::optional<std::string> path = SpelledPath(picked, GetACP());
     if (path) paths.push_back(*path);
     refused = refused || !path;

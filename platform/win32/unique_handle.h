@@ -43,3 +43,11 @@ struct LocalTextTraits {
   static bool Close(Handle text) { return LocalFree(text) == nullptr; }
 };
 using unique_local_text = UniqueHandle<LocalTextTraits>;
+
+// Memory of GlobalAlloc, until a stream on it takes it over.
+struct GlobalMemoryTraits {
+  using Handle = HGLOBAL;
+  static Handle Invalid() { return nullptr; }
+  static bool Close(Handle memory) { return GlobalFree(memory) == nullptr; }
+};
+using unique_hglobal = UniqueHandle<GlobalMemoryTraits>;

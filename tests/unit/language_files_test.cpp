@@ -60,7 +60,7 @@ std::vector<Entry> AllEntries() {
         "Bold", "Italic", "Size", "Leading", "TextColor", "ImageFiles", "BackgroundMusic",
         "Transitions", "MusicLoop", "PhotoLoop", "Interval", "Seconds", "ClockStyle",
         "MediaFile", "URL", "FlashFilter", "FlvFilter", "Mp3Filter", "ImageFilter",
-        "MediaFilter", "String001", "String002", "String009"}) {
+        "MediaFilter", "PreviewNone", "String001", "String002", "String009"}) {
     entries.push_back({"Content", key});
   }
   for (int i = 0; i <= 7; ++i) entries.push_back({"Content", "Trans" + std::to_string(i)});

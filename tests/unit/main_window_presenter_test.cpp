@@ -48,6 +48,7 @@ const char kTestLanguage[] =
     "Trans6=T6\r\nTrans7=T7\r\n"
     "FlashFilter=Movies|*.swf\r\nFlvFilter=Videos|*.flv;*.f4v\r\nMp3Filter=Sounds|*.mp3\r\n"
     "ImageFilter=Pictures|*.jpg;*.jpeg\r\nMediaFilter=Media|*.wmv\r\n"
+    "PreviewNone=Cannot show\r\n"
     "String001=Wrong type.\r\nString002=No such file.\r\nString009=Cannot spell.\r\n"
     "[Common]\r\nMessage=Test says\r\nAbout=Info\r\nLanguage=Tongue\r\nOk=Go\r\nCancel=Stop\r\n"
     "[AddIn]\r\nString002=Flash is missing.\r\n";
@@ -192,6 +193,7 @@ TEST_F(MainWindowTest, ActivationAppliesTheLanguageToTheWindow) {
   EXPECT_EQ(data().texts.flash_file, "Movie file:");
   EXPECT_EQ(data().texts.url, "Address:");  // key names are matched without regard to case
   EXPECT_EQ(data().texts.seconds, "(s)");
+  EXPECT_EQ(data().texts.preview_none, "Cannot show");
   EXPECT_EQ(data().texts.flash_embed, "");
   EXPECT_EQ(data().texts.transitions[7], "T7");
   EXPECT_EQ(data().texts.about, "Info");
@@ -208,6 +210,7 @@ TEST_F(MainWindowTest, ALanguageWithoutPageEntriesKeepsEightEmptyEntriesAndTheSe
   EXPECT_EQ(data().page, Page::kClocks);
   EXPECT_EQ(data().texts.transitions[0], "U0");
   EXPECT_EQ(data().texts.transitions[1], "");
+  EXPECT_EQ(data().texts.preview_none, "");  // missing: the preview shows no text
   EXPECT_EQ(data().font.name, "Other Serif");
   EXPECT_EQ(data().font.size, 8);     // not a number
   EXPECT_EQ(data().font.charset, 1);  // empty

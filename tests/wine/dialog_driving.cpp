@@ -189,6 +189,12 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
 }
 
 void SelectListViewEntry(HWND list, int index) {
+  SetListViewEntryState(list, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  Check(SendMessageW(list, LVM_GETITEMSTATE, index, LVIS_SELECTED) == LVIS_SELECTED,
+        "entry " + std::to_string(index) + " of the list view is selected");
+}
+
+void SetListViewEntryState(HWND list, int index, UINT state, UINT mask) {
   // The system passes the message's pointer as it stands, so the item must lie in the
   // memory of the list view's own process.
   DWORD process_id = 0;
@@ -199,15 +205,13 @@ void SelectListViewEntry(HWND list, int index) {
   if (!process) return;
   void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMW), MEM_COMMIT, PAGE_READWRITE);
   LVITEMW item{};
-  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  item.stateMask = mask;
+  item.state = state;
   if (remote && WriteProcessMemory(process, remote, &item, sizeof item, nullptr))
     SendMessageW(list, LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(remote));
   Check(remote != nullptr, "the item is written into the list view's process");
   if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
   CloseHandle(process);
-  Check(SendMessageW(list, LVM_GETITEMSTATE, index, LVIS_SELECTED) == LVIS_SELECTED,
-        "entry " + std::to_string(index) + " of the list view is selected");
 }
 
 // ---- the system's file dialog, opened by a picker button
@@ -250,14 +254,28 @@ void TypeIntoFileDialog(HWND dialog, const std::wstring& text) {
 
 }  // namespace
 
-void PickThroughFileDialog(HWND main_window, int picker, const std::wstring& folder,
-                           const std::wstring& names) {
+HWND OpenFileDialog(HWND main_window, int picker) {
   PostMessageW(Control(main_window, picker), BM_CLICK, 0, 0);
   HWND dialog = WaitForFileDialog(main_window);
   Check(dialog != nullptr, "the picker opens the system's file dialog");
-  if (!dialog) return PrintTopLevelWindows();
+  if (!dialog) PrintTopLevelWindows();
+  return dialog;
+}
+
+void OpenFolderInFileDialog(HWND dialog, const std::wstring& folder) {
   TypeIntoFileDialog(dialog, folder);  // a folder typed and confirmed is opened
   Check(IsWindow(dialog), "the dialog stays open to show the folder");
+}
+
+void PickThroughFileDialog(HWND main_window, int picker, const std::wstring& folder,
+                           const std::wstring& names) {
+  HWND dialog = OpenFileDialog(main_window, picker);
+  if (!dialog) return;
+  OpenFolderInFileDialog(dialog, folder);
+  TakeFromFileDialog(main_window, dialog, names);
+}
+
+void TakeFromFileDialog(HWND main_window, HWND dialog, const std::wstring& names) {
   TypeIntoFileDialog(dialog, names);
   for (DWORD waited = 0; IsWindow(dialog) && waited < kPatience; waited += 50) Sleep(50);
   Check(!IsWindow(dialog), "the file dialog closes with the names taken");

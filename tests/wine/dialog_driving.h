@@ -36,6 +36,8 @@ void Tick(HWND main_window, int id);
 // A click on a list view's entry: the list view reports the change itself. The list view
 // may live in another process, as the dialog does in the PowerPoint stand-in's.
 void SelectListViewEntry(HWND list, int index);
+// LVM_SETITEMSTATE, likewise; index -1 sets the state of every entry.
+void SetListViewEntryState(HWND list, int index, UINT state, UINT mask);
 
 // The source files of a scenario lie in a folder below the presentation's, so OK copies
 // them up into it.
@@ -55,3 +57,8 @@ bool SaveWindowPicture(HWND window, const std::string& path);
 // takes `names` (one name, or several each in double quotes), as a user types them.
 void PickThroughFileDialog(HWND main_window, int picker, const std::wstring& folder,
                            const std::wstring& names);
+// The same in steps, for a scenario that looks at the dialog in between: the picker's
+// dialog opened, a folder opened in it, and names taken, which closes it.
+HWND OpenFileDialog(HWND main_window, int picker);
+void OpenFolderInFileDialog(HWND dialog, const std::wstring& folder);
+void TakeFromFileDialog(HWND main_window, HWND dialog, const std::wstring& names);

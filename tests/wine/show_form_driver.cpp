@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "common/ports/module_loader.h"
 #include "dialog/win32/control_ids.h"
 #include "dialog/win32/dialog_control_ids.h"
+#include "dialog/win32/picture_picker_ids.h"
 #include "wine/dialog_driving.h"
 
 namespace {
@@ -441,6 +443,135 @@ void CheckAboutEditions(HWND w) {
   Press(w, control_id::kCancel);
 }
 
+// ---- the album picture picker's preview
+
+std::string TestPicture(const char* name) {
+  return ReadFile(std::string(VANTORELLE_TEST_DATA) + "\\pictures\\" + name);
+}
+
+// The list of the file dialog's shell view, which shows the folder's entries.
+HWND FileList(HWND dialog) {
+  HWND view = FindWindowExW(dialog, nullptr, L"SHELLDLL_DefView", nullptr);
+  HWND list = view ? FindWindowExW(view, nullptr, WC_LISTVIEWW, nullptr) : nullptr;
+  Check(list != nullptr, "the file dialog shows a list of the folder's entries");
+  return list;
+}
+
+// Only the entries named selected, as a user's clicks with Ctrl leave them: the focus on
+// the last one clicked.
+void SelectFiles(HWND list, const std::vector<std::wstring>& names) {
+  SetListViewEntryState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  const std::vector<std::wstring> shown = ListViewCaptions(list);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto found = std::find(shown.begin(), shown.end(), names[i]);
+    Check(found != shown.end(), Utf8(names[i]) + " is listed:" + Narrow(shown));
+    if (found == shown.end()) continue;
+    const UINT state = i + 1 == names.size() ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_SELECTED;
+    SetListViewEntryState(list, static_cast<int>(found - shown.begin()), state, state);
+  }
+}
+
+bool IsNear(COLORREF pixel, COLORREF colour) {
+  return std::abs(GetRValue(pixel) - GetRValue(colour)) <= 48 &&
+         std::abs(GetGValue(pixel) - GetGValue(colour)) <= 48 &&
+         std::abs(GetBValue(pixel) - GetBValue(colour)) <= 48;
+}
+
+COLORREF CentrePixel(HWND control) {
+  RECT client{};
+  GetClientRect(control, &client);
+  HDC dc = GetDC(control);
+  const COLORREF pixel = GetPixel(dc, client.right / 2, client.bottom / 2);
+  ReleaseDC(control, dc);
+  return pixel;
+}
+
+int PixelsNear(HWND control, COLORREF colour) {
+  RECT client{};
+  GetClientRect(control, &client);
+  HDC dc = GetDC(control);
+  int alike = 0;
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x) alike += IsNear(GetPixel(dc, x, y), colour);
+  ReleaseDC(control, dc);
+  return alike;
+}
+
+constexpr COLORREF kRed = RGB(0xE0, 0x20, 0x20);  // tests/data/pictures/red.jpg
+constexpr COLORREF kBlue = RGB(0x20, 0x40, 0xE0);  // tests/data/pictures/blue.jpg
+
+// The preview shows no picture: neither test picture's colour anywhere, and `text`.
+void CheckEmptyPreview(HWND preview, const std::wstring& text, const std::string& what) {
+  Check(WaitUntil([&] { return TextOf(preview) == text; }),
+        what + ": the preview's text is \"" + Utf8(TextOf(preview)) + "\"");
+  RedrawWindow(preview, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  Sleep(300);
+  Check(PixelsNear(preview, kRed) == 0 && PixelsNear(preview, kBlue) == 0,
+        what + ": the preview shows no picture");
+}
+
+void CheckPreviewShows(HWND preview, COLORREF colour, const std::string& what) {
+  Check(WaitUntil([&] { return IsNear(CentrePixel(preview), colour); }),
+        what + ": the preview's centre is the picture's colour, not " +
+            std::to_string(CentrePixel(preview)));
+  CheckText(Utf8(TextOf(preview)), "", "the preview's text beside a picture");
+}
+
+// The dialog goes on as before: no message box over it, and it takes input.
+void CheckNoMessageBox(HWND dialog) {
+  Check(IsWindow(dialog) && IsWindowEnabled(dialog) && !GetWindow(dialog, GW_ENABLEDPOPUP),
+        "no message box over the file dialog");
+}
+
+// Picture by picture through the album's picker: each picture shows its colour, the one
+// with the focus among several; a folder shows an empty area; a damaged file the short
+// text. A picture of the picker is kept; then a picture is taken into the album.
+void DrivePicturePreview(HWND w, const std::wstring& no_preview, const std::string& picture_name) {
+  SourceFile(g_folder, "red.jpg", TestPicture("red.jpg"));
+  SourceFile(g_folder, "blue.jpg", TestPicture("blue.jpg"));
+  SourceFile(g_folder, "broken.jpg", std::string("\xFF\xD8\xFF\xC0 not a picture, only junk"));
+  CreateDirectoryA((g_folder + "source\\trips").c_str(), nullptr);
+  ChoosePage(w, 4);
+  HWND dialog = OpenFileDialog(w, control_id::kAlbumAdd);
+  if (!dialog) return;
+  OpenFolderInFileDialog(dialog, Wide(g_folder + "source"));
+  HWND preview = Control(dialog, PICTURE_PICKER_PREVIEW);
+  HWND list = FileList(dialog);
+  if (!preview || !list) return;
+  RECT box{};
+  GetClientRect(preview, &box);
+  Check(box.right > 100 && box.bottom > 100, "the preview is a sizeable area");
+  CheckEmptyPreview(preview, L"", "nothing selected");
+
+  SelectFiles(list, {L"red.jpg"});
+  CheckPreviewShows(preview, kRed, "red.jpg");
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Sleep(300);
+  // Wholly on the desktop, where the screen holds all of its pixels.
+  SetWindowPos(dialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Sleep(300);
+  Check(SaveWindowPicture(dialog, g_folder + picture_name), picture_name + " is saved");
+  SelectFiles(list, {L"red.jpg", L"blue.jpg"});
+  CheckPreviewShows(preview, kBlue, "red.jpg and blue.jpg, the focus on blue.jpg");
+  SelectFiles(list, {L"blue.jpg", L"red.jpg"});
+  CheckPreviewShows(preview, kRed, "blue.jpg and red.jpg, the focus on red.jpg");
+  SelectFiles(list, {L"trips"});
+  CheckEmptyPreview(preview, L"", "a folder");
+  SelectFiles(list, {L"broken.jpg"});
+  CheckEmptyPreview(preview, no_preview, "a damaged file");
+  CheckNoMessageBox(dialog);
+  SelectFiles(list, {L"blue.jpg"});
+  CheckPreviewShows(preview, kBlue, "a picture after the damaged file");
+
+  TakeFromFileDialog(w, dialog, L"\"blue.jpg\"");
+  Check(ListViewCaptions(Control(w, control_id::kAlbumPictures)) == std::vector<std::wstring>{L"blue.jpg"},
+        "the picture picked after the damaged one is in the album");
+  Press(w, control_id::kOk);
+  Check(ReadFile(g_folder + "Images001\\Pic1.jpg") == TestPicture("blue.jpg"),
+        "the picked picture is copied");
+}
+
 // ---- the scenarios
 
 struct Expected {
@@ -685,6 +816,18 @@ const std::map<std::string, Scenario>& Scenarios() {
           Check(r.Transition == 2 && r.Interval == 7, "transition and interval as chosen");
           Check(r.PhotoLoop == 1 && r.MusicLoop == 0, "the loops as ticked");
         }}},
+      {"picture-preview",
+       {[](HWND w) { DrivePicturePreview(w, L"No preview", "picker-preview.bmp"); },
+        {Album, 1, "Images001", "%Album.swf",
+         {"Album.swf", "Images001\\images.xml", "picker-preview.bmp"}, false}}},
+      // The same in Simplified Chinese: the text from the GBK file, converted by its code page.
+      {"picture-preview-gb",
+       {[](HWND w) { DrivePicturePreview(w, L"\u65E0\u9884\u89C8", "gb-picker-preview.bmp"); },
+        {Album, 1, "Images001", "%Album.swf",
+         {"Album.swf", "Images001\\images.xml", "gb-picker-preview.bmp"}, false},
+        nullptr,
+        [] { ChooseLanguageFile("ChineseGB.ini"); },
+        [] { ChooseLanguageFile("English.ini"); }}},
       // The dialog's controls are Common Controls 6 through the library's own manifest,
       // though this program has none: only version 6 buttons know their ideal size.
       {"visual-styles",
