@@ -17,4 +17,5 @@ echo "== native tests"
 ctest --test-dir build/native --output-on-failure
 echo "== Windows tests under Wine"
 wineboot -i >/dev/null 2>&1 || true
+wine_prefix_fonts
 ctest --test-dir build/win32 --output-on-failure

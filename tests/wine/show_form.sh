@@ -13,6 +13,7 @@ if [ "$1" = prefix ]; then
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i >/dev/null 2>&1 || true
   fi
+  wine_prefix_fonts
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
   flash="$WINEPREFIX/drive_c/windows/system32/Macromed/Flash"
