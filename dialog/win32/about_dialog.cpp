@@ -86,6 +86,8 @@ void AboutDialog::ShowTexts() {
     SetLabelFittingText(label, WideFromBytes(*text, code_page), font);
   SetText(translator_, texts.translator, code_page);
   SetText(copyright_, texts.copyright, code_page);
+  // The rows lie 20 pixels apart.
+  for (HWND row : {translator_, copyright_}) FitLabelHeight(row, font, 20);
   for (HWND row : {translator_label_, translator_})
     ShowWindow(row, texts.translator_shown ? SW_SHOWNA : SW_HIDE);
   SetText(ok_, texts.ok, code_page);

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+
 #include "dialog/win32/ansi_path.h"
 #include "dialog/win32/main_window.h"
 #include "dialog/win32/named_colors.h"
@@ -113,10 +114,13 @@ void MainWindow::ShowFont() {
 void MainWindow::ShowTexts() {
   const MainWindowTexts& texts = presenter_.data().texts;
   const unsigned code_page = LanguageCodePageNow();
+  // A heading may grow as far as the line beneath it.
+  constexpr int kRoomAboveTheLine = 19;
   for (int page = 0; page < kPageCount; ++page) {
     ReplaceEntry(page_list_, LB_DELETESTRING, LB_INSERTSTRING, page,
                  WideFromBytes(texts.page_entries[page], code_page));
     SetText(headings_[page], texts.headings[page], code_page);
+    FitLabelHeight(headings_[page], static_cast<HFONT>(font_.get()), kRoomAboveTheLine);
   }
   for (int transition = 0; transition < kTransitionCount; ++transition)
     ReplaceEntry(transitions_, CB_DELETESTRING, CB_INSERTSTRING, transition,

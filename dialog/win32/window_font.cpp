@@ -26,3 +26,20 @@ void SetLabelFittingText(HWND label, const std::wstring& text, HFONT font) {
   SetWindowPos(label, nullptr, 0, 0, size.cx + 1, size.cy < 13 ? 13 : size.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void FitLabelHeight(HWND label, HFONT font, int most) {
+  HDC dc = GetDC(label);
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  RECT place{};
+  GetWindowRect(label, &place);
+  constexpr int kEnglishLine = 13;
+  const int height = metrics.tmHeight < kEnglishLine ? kEnglishLine
+                     : metrics.tmHeight > most    ? most
+                                                  : metrics.tmHeight;
+  SetWindowPos(label, nullptr, 0, 0, place.right - place.left, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

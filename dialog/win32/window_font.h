@@ -18,3 +18,8 @@ HFONT CreateWindowFont(const WindowFont& font, bool underlined = false);
 // A label (a static control) given `text` and made as wide and high as `text` in `font`,
 // so that it never covers the control beside it.
 void SetLabelFittingText(HWND label, const std::wstring& text, HFONT font);
+
+// A label of a fixed width made as high as a line of text in `font`, from 13 pixels (an
+// English font's line) up to `most`, the room beneath it: a Chinese font's line is
+// taller, and a label cuts off what does not fit.
+void FitLabelHeight(HWND label, HFONT font, int most);

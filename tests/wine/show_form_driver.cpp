@@ -145,6 +145,49 @@ void CheckChinesePageList(HWND main_window) {
   }
 }
 
+// The first page's heading: the label at (16, 3) of its page.
+BOOL CALLBACK KeepIfHeading(HWND child, LPARAM found) {
+  wchar_t class_name[32] = L"";
+  GetClassNameW(child, class_name, 32);
+  RECT place{};
+  GetWindowRect(child, &place);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+  if (_wcsicmp(class_name, L"Static") != 0 || place.left != 16 || place.top != 3 ||
+      !IsWindowVisible(child))
+    return TRUE;
+  *reinterpret_cast<HWND*>(found) = child;
+  return FALSE;
+}
+HWND FirstHeading(HWND main_window) {
+  HWND found = nullptr;
+  EnumChildWindows(main_window, KeepIfHeading, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// A label is high enough for its text in its font, so its foot is not cut off, and no
+// higher than `most`, the room beneath it.
+void CheckShowsWhole(HWND label, const std::string& what, int most) {
+  Check(label != nullptr, what + " is found");
+  if (!label) return;
+  wchar_t text[256] = L"";
+  GetWindowTextW(label, text, 256);
+  HDC dc = GetDC(label);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  RECT client{};
+  GetClientRect(label, &client);
+  Check(client.bottom >= size.cy && client.bottom <= most,
+        what + " is " + std::to_string(client.bottom) + " pixels high for text of " +
+            std::to_string(size.cy) + ", within " + std::to_string(most));
+}
+
+void CheckHeadingShowsWhole(HWND main_window) {
+  CheckShowsWhole(FirstHeading(main_window), "the first page's heading", 19);
+}
+
 // How many pixels of a control's box differ from a colour: a picture drawn there makes many.
 int PixelsUnlike(HWND control, RECT box, COLORREF colour) {
   HDC dc = GetDC(control);
@@ -355,6 +398,8 @@ void SaveDialogPictures(HWND main_window, const std::string& prefix) {
     if (!window) continue;
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Sleep(300);
+    if (dialog.button == control_id::kAbout)
+      CheckShowsWhole(GetDlgItem(window, about_dialog_id::kCopyright), "the copyright line", 20);
     const std::string name = prefix + dialog.name;
     Check(SaveWindowPicture(window, g_folder + name), name + " is saved");
     CloseDialog(main_window, window, dialog.close_with);
@@ -907,6 +952,7 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"screenshots",
        {[](HWND w) {
           CheckPictures(w);
+          CheckHeadingShowsWhole(w);
           SavePagePictures(w, "page");
           SaveDialogPictures(w, "");
           Press(w, control_id::kCancel);
@@ -916,6 +962,7 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"chinese-gb",
        {[](HWND w) {
           CheckChinesePageList(w);
+          CheckHeadingShowsWhole(w);
           SavePagePictures(w, "gb-page");
           SaveDialogPictures(w, "gb-");
           Press(w, control_id::kCancel);
@@ -927,6 +974,7 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"chinese-big5",
        {[](HWND w) {
           CheckChinesePageList(w);
+          CheckHeadingShowsWhole(w);
           SavePagePictures(w, "big5-page");
           SaveDialogPictures(w, "big5-");
           Press(w, control_id::kCancel);
