@@ -10,15 +10,20 @@
 
 namespace {
 
-TEST(TemplateExtraction, NamesCarryTwoDigitStyles) {
+// The names are the files' in the users' presentation folders, which later objects of
+// the same kind share.
+TEST(TemplateExtraction, EachKindNamesItsPlayerAndNumberedOnesCarryTwoDigitStyles) {
   const struct {
     std::string name;
     const char* expected;
   } cases[] = {
-      {Mp3PlayerTemplate(1), "MP3Player01"}, {Mp3PlayerTemplate(5), "MP3Player05"},
-      {Mp3PlayerTemplate(9), "MP3Player09"}, {Mp3PlayerTemplate(10), "MP3Player10"},
-      {ClockTemplate(1), "Clock01"},         {ClockTemplate(12), "Clock12"},
-      {ClockTemplate(24), "Clock24"},        {ClockTemplate(0), "Clock00"},
+      {PlayerTemplate(FlashMovie), "SWFPlayer"},   {PlayerTemplate(FlvPlayer), "FLVPlayer"},
+      {PlayerTemplate(ScrollingText), "Scrolling"}, {PlayerTemplate(Album), "Album"},
+      {PlayerTemplate(MediaPlayer), ""},            {PlayerTemplate(WebPage), "Browser"},
+      {PlayerTemplate(Mp3Player, 1), "MP3Player01"}, {PlayerTemplate(Mp3Player, 5), "MP3Player05"},
+      {PlayerTemplate(Mp3Player, 9), "MP3Player09"}, {PlayerTemplate(Mp3Player, 10), "MP3Player10"},
+      {PlayerTemplate(Clock, 1), "Clock01"},         {PlayerTemplate(Clock, 12), "Clock12"},
+      {PlayerTemplate(Clock, 24), "Clock24"},        {PlayerTemplate(Clock, 0), "Clock00"},
   };
   for (const auto& test : cases) EXPECT_EQ(test.name, test.expected);
 }
