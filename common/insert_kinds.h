@@ -1,6 +1,6 @@
 #pragma once
 
-// What every part of the program knows of each kind of media, read from the one list of
+// What the whole program knows of each kind of media, read from the one list of
 // them, common/insert_kinds.def. A kind's page, its preparation and its insertion are
 // code of their own; the switches over InsertKind that choose them have no default, so
 // a new row does not compile until each has its case.
