@@ -7,6 +7,7 @@
 
 #include "addin/swf_header.h"
 #include "common/ascii.h"
+#include "common/insert_kinds.h"
 #include "common/language_keys.h"
 #include "common/language_message.h"
 #include "common/path.h"
@@ -78,7 +79,7 @@ void SizeFromHeader(InsertionPlan* plan, const SwfHeader& header) {
 
 std::string FlashQuery(const TInsertRequest& r, unsigned code_page) {
   const std::string media = FieldText(r.MediaPath);
-  switch (r.Kind) {
+  switch (static_cast<InsertKind>(r.Kind)) {
     case FlvPlayer:
     case Mp3Player:
       return "?file=" + EncodeQueryValue(FileNamePart(media, code_page));
@@ -95,9 +96,15 @@ std::string FlashQuery(const TInsertRequest& r, unsigned code_page) {
              "&ploop=" + Flag(r.PhotoLoop) + "&mloop=" + Flag(r.MusicLoop);
     case WebPage:
       return "?url=" + EncodeQueryValue(media);
-    default:
-      return std::string();
+    // No query: the Flash movie's address is PlanFlashMovie's, a clock plays as it is,
+    // and the media player is no Flash movie.
+    case None:
+    case FlashMovie:
+    case Clock:
+    case MediaPlayer:
+      break;
   }
+  return std::string();
 }
 
 // Kind 1: a movie of version 7 or older plays in the control itself; a later one plays
@@ -307,14 +314,23 @@ float ScaledToPoints(int32_t pixels) {
 
 PlanResult PlanInsertion(const TInsertRequest& request, FileSystem& file_system,
                          RandomSource& random, unsigned code_page) {
-  if (request.Kind < FlashMovie || request.Kind > WebPage)
-    return {PlanStatus::kNothingToInsert, {}, {}, {}};
+  if (!FindInsertKind(request.Kind)) return {PlanStatus::kNothingToInsert, {}, {}, {}};
+  const auto kind = static_cast<InsertKind>(request.Kind);
   InsertionPlan plan;
-  const bool media_player = request.Kind == MediaPlayer;
-  StartPlan(&plan, random, media_player ? kMediaPlayerClassName : kFlashClassName);
-  if (media_player) return PlanMediaPlayer(request, code_page, std::move(plan));
-  if (request.Kind == FlashMovie) return PlanFlashMovie(request, file_system, code_page, std::move(plan));
-  return PlanPlayerMovie(request, file_system, code_page, std::move(plan));
+  StartPlan(&plan, random, kind == MediaPlayer ? kMediaPlayerClassName : kFlashClassName);
+  switch (kind) {
+    case MediaPlayer: return PlanMediaPlayer(request, code_page, std::move(plan));
+    case FlashMovie: return PlanFlashMovie(request, file_system, code_page, std::move(plan));
+    case FlvPlayer:
+    case Mp3Player:
+    case ScrollingText:
+    case Album:
+    case Clock:
+    case WebPage:
+      return PlanPlayerMovie(request, file_system, code_page, std::move(plan));
+    case None: break;
+  }
+  return {PlanStatus::kNothingToInsert, {}, {}, {}};
 }
 
 InsertionOutcome InsertSlideObject(const TInsertRequest& request, office::Shapes& shapes,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/exit_codes.h"
+#include "cli/prepare_pages.h"
 #include "cli/prepare_command.h"
 #include "cli/prepare_options.h"
 #include "cli/swf_info_command.h"
@@ -22,10 +23,7 @@ struct SwfInfoOptions {
 void AddPrepareOptions(CLI::App& command, PrepareOptions& o) {
   command.add_option("--folder", o.folder, "The presentation folder the files go into")
       ->required();
-  command.add_option("--kind", o.kind,
-                     "FlashMovie, FlvPlayer, Mp3Player, ScrollingText, Album, Clock, "
-                     "MediaPlayer or WebPage")
-      ->required();
+  command.add_option("--kind", o.kind, KindNames())->required();
   command.add_option("--file", o.file, "The movie, video, MP3 or media file");
   command.add_flag("--embed", o.embed, "Flash movie: Flash Embed (for low version)");
   command.add_option("--style", o.style, "MP3 player style 1-5, or clock 1-24");

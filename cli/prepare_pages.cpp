@@ -1,11 +1,13 @@
 #include "cli/prepare_pages.h"
 
 #include "common/ascii.h"
+#include "common/insert_kinds.h"
 
 namespace {
 
-constexpr int kMp3Styles = 5;   // the entries of the player-style list
-constexpr int kClockStyles = 24;  // the entries of the clock list
+// The entries of the player-style list and of the clock list: one per template.
+constexpr int kMp3Styles = KindRow(Mp3Player).player_styles;
+constexpr int kClockStyles = KindRow(Clock).player_styles;
 
 // A style given as its number, as the list's index; the page's own selection when none
 // was given.
@@ -99,9 +101,18 @@ std::optional<ActivePage> WebPagePageFrom(const PrepareOptions& options) {
 }  // namespace
 
 InsertKind KindNamed(const std::string& name) {
-  for (int32_t kind = FlashMovie; kind <= WebPage; ++kind)
-    if (EqualsIgnoringAsciiCase(name, InsertKindName(kind))) return static_cast<InsertKind>(kind);
+  for (const InsertKindRow& row : kInsertKinds)
+    if (EqualsIgnoringAsciiCase(name, row.name)) return row.kind;
   return None;
+}
+
+std::string KindNames() {
+  std::string names;
+  for (int index = 0; index < kInsertKindCount; ++index) {
+    if (index > 0) names += index + 1 < kInsertKindCount ? ", " : " or ";
+    names += kInsertKinds[index].name;
+  }
+  return names;
 }
 
 std::optional<ActivePage> PageFor(InsertKind kind, const PrepareOptions& options,
@@ -115,10 +126,10 @@ std::optional<ActivePage> PageFor(InsertKind kind, const PrepareOptions& options
     case Clock: return ClockPageFrom(options, error);
     case MediaPlayer: return MediaPlayerPageFrom(options);
     case WebPage: return WebPagePageFrom(options);
-    default:
-      *error = "no such kind";
-      return std::nullopt;
+    case None: break;
   }
+  *error = "no such kind";
+  return std::nullopt;
 }
 
 bool IsPickedPicture(const std::string& path) {

@@ -8,8 +8,11 @@
 #include "dialog/preparation/page_values.h"
 
 // The kind named on the command line (an InsertKind name, in any case); None when it
-// names no kind from FlashMovie to WebPage.
+// names no kind of common/insert_kinds.def.
 InsertKind KindNamed(const std::string& name);
+
+// The kinds' names for the help: "FlashMovie, FlvPlayer, ... or WebPage".
+std::string KindNames();
 
 // The page of `kind` as the window's reset leaves it, with the inputs given on the
 // command line put into its controls. `text` is the memo's text, already read when it

@@ -64,12 +64,19 @@ endmacro()
 _vantorelle_icon(vantorelle ${_art_source}/icons/vantorelle.svg SIZES 16 24 32 48)
 _art_resource(${VANTORELLE_PRODUCT_ICON} vantorelle)
 
+# The page icons, one per kind in the page list's order (cmake/InsertKinds.cmake), in
+# the numbers below the picker's glyph.
 set(_number ${VANTORELLE_FIRST_PAGE_ICON})
-foreach(_page flash-movie flv-player mp3-player scrolling-text album clock media-player web-page)
+foreach(_kind IN LISTS VANTORELLE_KINDS)
+  string(REPLACE "|" ";" _fields "${_kind}")
+  list(GET _fields 5 _page)
   _vantorelle_icon(page-${_page} ${_art_source}/pages/${_page}.svg SIZES 32)
   _art_resource(${_number} page-${_page})
   math(EXPR _number "${_number} + 1")
 endforeach()
+if(_number GREATER VANTORELLE_PICKER_GLYPH)
+  message(FATAL_ERROR "The page icons reach the picker's glyph: renumber dialog/win32/artwork_ids.h")
+endif()
 
 _vantorelle_icon(picker ${_art_source}/glyphs/picker.svg SIZES 16)
 _art_resource(${VANTORELLE_PICKER_GLYPH} picker)

@@ -1,11 +1,11 @@
 #include "common/insert_request.h"
 
+#include "common/insert_kinds.h"
+
 const char* InsertKindName(int32_t kind) {
-  static const char* const kNames[] = {"None",          "FlashMovie", "FlvPlayer",
-                                       "Mp3Player",     "ScrollingText", "Album",
-                                       "Clock",         "MediaPlayer",   "WebPage"};
-  if (kind < 0 || kind > WebPage) return nullptr;
-  return kNames[kind];
+  if (kind == None) return "None";
+  const InsertKindRow* row = FindInsertKind(kind);
+  return row ? row->name : nullptr;
 }
 
 TInsertRequest ZeroedRequest() {

@@ -9,16 +9,12 @@
 #include <cstring>
 #include <string>
 
+// The kinds by their numbers in the record; the rows of common/insert_kinds.def.
 enum InsertKind : int32_t {
   None = 0,
-  FlashMovie = 1,
-  FlvPlayer = 2,
-  Mp3Player = 3,
-  ScrollingText = 4,
-  Album = 5,
-  Clock = 6,
-  MediaPlayer = 7,
-  WebPage = 8,
+#define VANTORELLE_KIND(number, name, ...) name = number,
+#include "common/insert_kinds.def"
+#undef VANTORELLE_KIND
 };
 
 constexpr std::size_t kPathFieldSize = 260;
@@ -61,7 +57,8 @@ static_assert(offsetof(TInsertRequest, PhotoLoop) == 873);
 static_assert(offsetof(TInsertRequest, Confirmed) == 874);
 static_assert(sizeof(TInsertRequest) == 876);
 
-// Kind names as the command-line tool and JSON output spell them; nullptr when out of range.
+// Kind names as the command-line tool and JSON output spell them: "None" for None, a
+// kind's own name (common/insert_kinds.def), nullptr for a number no kind has.
 const char* InsertKindName(int32_t kind);
 
 // Every field zero: the request the add-in hands to the dialog, which inserts nothing.

@@ -16,14 +16,8 @@ constexpr LanguageKey kFontName{"LanguageProperty", "FontName"};
 constexpr LanguageKey kFontSize{"LanguageProperty", "FontSize"};
 constexpr LanguageKey kCharSet{"LanguageProperty", "CharSet"};
 
-// The main window's page list and the pages' headings, page by page.
-constexpr LanguageKey kPageEntryKeys[] = {
-    {"Object", "Item1"}, {"Object", "Item2"}, {"Object", "Item3"}, {"Object", "Item4"},
-    {"Object", "Item5"}, {"Object", "Item6"}, {"Object", "Item7"}, {"Object", "Item8"}};
-constexpr LanguageKey kPageHeadingKeys[] = {
-    {"Object", "Tooltip1"}, {"Object", "Tooltip2"}, {"Object", "Tooltip3"},
-    {"Object", "Tooltip4"}, {"Object", "Tooltip5"}, {"Object", "Tooltip6"},
-    {"Object", "Tooltip7"}, {"Object", "Tooltip8"}};
+// The main window's page list and the pages' headings are each kind's own, in
+// common/insert_kinds.def.
 
 // The pages' labels and check boxes.
 constexpr LanguageKey kFlashFileLabel{"Content", "FlashFile"};

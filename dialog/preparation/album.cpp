@@ -66,7 +66,7 @@ OkResult Prepare(const AlbumPage& page, Preparation& prep, TInsertRequest& stage
   album.inside = WithTrailingSeparator(album.path, prep.code_page);
   // Music that names no file is no music, and no fault.
   const bool has_music = PlanCopyInto(prep, page.music, album.inside, &music);
-  RETURN_IF_STOPPED(PlanTemplate(prep, kAlbumTemplate, &player));
+  RETURN_IF_STOPPED(PlanTemplate(prep, PlayerTemplate(Album), &player));
   RETURN_IF_STOPPED(RequireFits(prep, player.path, kPathFieldSize));
   if (has_music) RETURN_IF_STOPPED(RequireFits(prep, music.media_path, kPathFieldSize));
 

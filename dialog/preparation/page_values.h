@@ -8,37 +8,38 @@
 #include "common/insert_request.h"
 
 // What OK reads from each page, as the page's controls hold it. The defaults are the
-// pages' values after the window's reset.
+// pages' values after the window's reset. Each field names its control by its identifier
+// in the window (dialog/win32/control_ids.h, namespace control_id).
 
 struct FlashMoviePage {
-  std::string file;    // EditFlashFile, exactly as typed
-  bool embed = false;  // CheckBoxFlashEmbed
+  std::string file;    // kFlashFile, exactly as typed
+  bool embed = false;  // kFlashEmbed
 };
 
 struct FlvPlayerPage {
-  std::string file;  // EditFlvFile
+  std::string file;  // kFlvFile
 };
 
 struct Mp3PlayerPage {
-  std::string file;        // EditMp3File
-  int selected_style = 0;  // ListBoxPlayerStyle's selected index; style = index + 1
+  std::string file;        // kMp3File
+  int selected_style = 0;  // kPlayerStyle's selected index; style = index + 1
 };
 
 struct ClockPage {
-  int selected_clock = 0;  // ListViewClocks' selected index, -1 for none; clock = index + 1
+  int selected_clock = 0;  // kClocks' selected index, -1 for none; clock = index + 1
 };
 
 // The Windows code page number of UTF-8.
 constexpr unsigned kUtf8CodePage = 65001;
 
 struct ScrollingTextPage {
-  std::string text;          // MemoScrollingText: bytes, lines ended by CR LF as the memo holds them
-  std::string font;          // ComboBoxScrollingFont's text; the window starts at its list's first entry
-  bool bold = false;         // CheckBoxBold
-  bool italic = false;       // CheckBoxItalic
-  int size = 12;             // ComboBoxScrollingSize's text as an integer, 1 to 30
-  int leading = 8;           // ComboBoxScrollingLeading's text as an integer, 1 to 30
-  uint32_t color = 0x00FFFFFF;  // ColorBoxScrollingTextColor as a Windows colour value: 0x00BBGGRR,
+  std::string text;          // kScrollingText: bytes, lines ended by CR LF as the box holds them
+  std::string font;          // kScrollingFont's text; the window starts at its list's first entry
+  bool bold = false;         // kBold
+  bool italic = false;       // kItalic
+  int size = 12;             // kScrollingSize's text as an integer, 1 to 30
+  int leading = 8;           // kScrollingLeading's text as an integer, 1 to 30
+  uint32_t color = 0x00FFFFFF;  // kTextColor's colour as a Windows colour value: 0x00BBGGRR,
                                 // or a system colour's marker in the top byte and index below
   // The code page of `text`'s bytes; 0 for the presentation's, as the record's texts and
   // the tool's input are. The window hands its box's Unicode text as UTF-8
@@ -47,20 +48,20 @@ struct ScrollingTextPage {
 };
 
 struct AlbumPage {
-  std::vector<std::string> pictures;  // ListViewAlbums' full paths, in list order
-  std::string music;                  // EditAlbumsMusic, exactly as typed; may be empty
-  int transition = 0;                 // ComboBoxTransitions' selected index, 0 to 7
-  int interval = 5;                   // UpDownAlbumsInterval's position, 2 to 20
-  bool music_loop = false;            // CheckBoxAlbumsMusicLoop
-  bool photo_loop = false;            // CheckBoxAlbumsPhotoLoop
+  std::vector<std::string> pictures;  // kAlbumPictures' full paths, in list order
+  std::string music;                  // kAlbumMusic, exactly as typed; may be empty
+  int transition = 0;                 // kTransitions' selected index, 0 to 7
+  int interval = 5;                   // kIntervalUpDown's position (kInterval shows it), 2 to 20
+  bool music_loop = false;            // kMusicLoop
+  bool photo_loop = false;            // kPhotoLoop
 };
 
 struct MediaPlayerPage {
-  std::string file;  // EditMediaFile, exactly as typed
+  std::string file;  // kMediaFile, exactly as typed
 };
 
 struct WebPagePage {
-  std::string url;  // EditURL, exactly as typed
+  std::string url;  // kUrl, exactly as typed
 };
 
 // The page that is active when OK is pressed. A kind joins by adding its page here and

@@ -8,13 +8,12 @@ namespace {
 
 // The user's file brought into the folder, then the template: every check comes
 // before the first write.
-OkResult PrepareFileAndPlayer(Preparation& prep, const std::string& file,
-                              const std::string& template_name, InsertKind kind,
-                              TInsertRequest& staged) {
+OkResult PrepareFileAndPlayer(Preparation& prep, const std::string& file, InsertKind kind,
+                              int style, TInsertRequest& staged) {
   MediaCopy copy;
   TemplateExtraction player;
   RETURN_IF_STOPPED(PlanMediaCopy(prep, file, &copy));
-  RETURN_IF_STOPPED(PlanTemplate(prep, template_name, &player));
+  RETURN_IF_STOPPED(PlanTemplate(prep, PlayerTemplate(kind, style), &player));
   RETURN_IF_STOPPED(RequireFits(prep, copy.media_path, kPathFieldSize));
   RETURN_IF_STOPPED(RequireFits(prep, player.path, kPathFieldSize));
   RETURN_IF_STOPPED(BringIntoFolder(prep, copy));
@@ -28,23 +27,22 @@ OkResult PrepareFileAndPlayer(Preparation& prep, const std::string& file,
 }  // namespace
 
 OkResult Prepare(const FlashMoviePage& page, Preparation& prep, TInsertRequest& staged) {
-  RETURN_IF_STOPPED(PrepareFileAndPlayer(prep, page.file, kSwfPlayerTemplate, FlashMovie, staged));
+  RETURN_IF_STOPPED(PrepareFileAndPlayer(prep, page.file, FlashMovie, 0, staged));
   staged.Embed = page.embed ? 1 : 0;
   return Prepared();
 }
 
 OkResult Prepare(const FlvPlayerPage& page, Preparation& prep, TInsertRequest& staged) {
-  return PrepareFileAndPlayer(prep, page.file, kFlvPlayerTemplate, FlvPlayer, staged);
+  return PrepareFileAndPlayer(prep, page.file, FlvPlayer, 0, staged);
 }
 
 OkResult Prepare(const Mp3PlayerPage& page, Preparation& prep, TInsertRequest& staged) {
-  return PrepareFileAndPlayer(prep, page.file, Mp3PlayerTemplate(page.selected_style + 1),
-                              Mp3Player, staged);
+  return PrepareFileAndPlayer(prep, page.file, Mp3Player, page.selected_style + 1, staged);
 }
 
 OkResult Prepare(const ClockPage& page, Preparation& prep, TInsertRequest& staged) {
   TemplateExtraction clock;
-  RETURN_IF_STOPPED(PlanTemplate(prep, ClockTemplate(page.selected_clock + 1), &clock));
+  RETURN_IF_STOPPED(PlanTemplate(prep, PlayerTemplate(Clock, page.selected_clock + 1), &clock));
   RETURN_IF_STOPPED(RequireFits(prep, clock.path, kPathFieldSize));
   RETURN_IF_STOPPED(ExtractTemplate(prep, clock));
   staged.Kind = Clock;

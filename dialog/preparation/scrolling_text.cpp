@@ -19,7 +19,7 @@ OkResult Prepare(const ScrollingTextPage& page, Preparation& prep, TInsertReques
   std::string name;
   TemplateExtraction player;
   RETURN_IF_STOPPED(ChooseNumberedName(prep, kTextFiles, &name));
-  RETURN_IF_STOPPED(PlanTemplate(prep, kScrollingTemplate, &player));
+  RETURN_IF_STOPPED(PlanTemplate(prep, PlayerTemplate(ScrollingText), &player));
   RETURN_IF_STOPPED(RequireFits(prep, player.path, kPathFieldSize));
   if (!FitsField(page.font, kFontNameFieldSize)) return TellFontNameTooLong(prep, page.font);
   RETURN_IF_STOPPED(WriteGeneratedFile(prep, prep.folder + name,

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/insert_kinds.h"
 #include "common/ports/file_system.h"
 #include "common/ports/template_store.h"
 
@@ -13,9 +14,10 @@ std::string Numbered(const char* stem, int style) {
 
 }  // namespace
 
-std::string Mp3PlayerTemplate(int style) { return Numbered("MP3Player", style); }
-
-std::string ClockTemplate(int style) { return Numbered("Clock", style); }
+std::string PlayerTemplate(InsertKind kind, int style) {
+  const InsertKindRow& row = KindRow(kind);
+  return row.player_styles > 0 ? Numbered(row.player, style) : row.player;
+}
 
 OkResult PlanTemplate(Preparation& prep, const std::string& name, TemplateExtraction* plan) {
   plan->path = prep.folder + name + ".swf";

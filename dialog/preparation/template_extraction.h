@@ -2,18 +2,13 @@
 
 #include <string>
 
+#include "common/insert_request.h"
 #include "dialog/preparation/preparation.h"
 
-// Names of the player templates, as the files written for them are spelled.
-constexpr char kSwfPlayerTemplate[] = "SWFPlayer";
-constexpr char kFlvPlayerTemplate[] = "FLVPlayer";
-constexpr char kScrollingTemplate[] = "Scrolling";
-constexpr char kAlbumTemplate[] = "Album";
-constexpr char kBrowserTemplate[] = "Browser";
-// "MP3Player0" + style up to 9, "MP3Player" + style from 10: MP3Player05, MP3Player10.
-std::string Mp3PlayerTemplate(int style);
-// "Clock0" + style up to 9, "Clock" + style from 10: Clock05, Clock12.
-std::string ClockTemplate(int style);
+// The name of a kind's player template, as the file written for it is spelled. A kind
+// of numbered templates takes the style: its stem, then the style in two digits or more
+// (MP3Player05, MP3Player10, Clock12); the others ignore it.
+std::string PlayerTemplate(InsertKind kind, int style = 0);
 
 // Writing a template into the presentation folder as `name` + ".swf". A file already
 // there is left as it is, whatever it holds, so objects of one kind share it.

@@ -51,7 +51,7 @@ OkResult Prepare(const WebPagePage& page, Preparation& prep, TInsertRequest& sta
   std::string media_path = web.address;
   TemplateExtraction player;
   if (web.needs_page) RETURN_IF_STOPPED(ChooseNumberedName(prep, kWebPages, &media_path));
-  RETURN_IF_STOPPED(PlanTemplate(prep, kBrowserTemplate, &player));
+  RETURN_IF_STOPPED(PlanTemplate(prep, PlayerTemplate(WebPage), &player));
   RETURN_IF_STOPPED(RequireFits(prep, media_path, kPathFieldSize));
   RETURN_IF_STOPPED(RequireFits(prep, player.path, kPathFieldSize));
   if (web.needs_page) {

@@ -3,29 +3,34 @@
 #include <string>
 #include <vector>
 
+#include "common/insert_kinds.h"
 #include "dialog/preparation/page_values.h"
 #include "dialog/presenter/main_window_texts.h"
 
 // The pages in the page list's order. A page's index is its entry's index in the list,
 // and the index plus one is the InsertKind that its OK writes.
 enum class Page : int {
-  kFlashMovie,
-  kFlvPlayer,
-  kMp3Player,
-  kScrollingText,
-  kAlbums,
-  kClocks,
-  kMediaPlayer,
-  kWebPage,
+  kFlashMovie = FlashMovie - 1,
+  kFlvPlayer = FlvPlayer - 1,
+  kMp3Player = Mp3Player - 1,
+  kScrollingText = ScrollingText - 1,
+  kAlbums = Album - 1,
+  kClocks = Clock - 1,
+  kMediaPlayer = MediaPlayer - 1,
+  kWebPage = WebPage - 1,
 };
+constexpr int kPageCount = static_cast<int>(Page::kWebPage) + 1;
+// A kind without its page, or a page without its kind, stops the build here: the page
+// list, its texts and its icons are counted by the kinds.
+static_assert(kPageCount == kInsertKindCount, "every kind of common/insert_kinds.def has its Page");
 
 // The text boxes of the pages.
 enum class TextBox { kFlashFile, kFlvFile, kMp3File, kScrollingText, kAlbumMusic, kMediaFile, kUrl };
 
 // The fixed lists' lengths: one player style per MP3 player template, one clock per
 // clock template, and the font sizes and leadings "1" to "30".
-constexpr int kPlayerStyleCount = 5;
-constexpr int kClockCount = 24;
+constexpr int kPlayerStyleCount = KindRow(Mp3Player).player_styles;
+constexpr int kClockCount = KindRow(Clock).player_styles;
 constexpr int kSizeChoiceCount = 30;
 
 // One picture of the album list: its file's name, its full path (what OK passes on)

@@ -3,12 +3,18 @@
 #include "common/language_keys.h"
 #include "common/language_reader.h"
 
+std::array<std::string, kInsertKindCount> DesignPageEntries() {
+  std::array<std::string, kInsertKindCount> entries;
+  for (int page = 0; page < kInsertKindCount; ++page) entries[page] = kInsertKinds[page].design_entry;
+  return entries;
+}
+
 MainWindowTexts ReadMainWindowTexts(const LanguageReader& language) {
   auto text = [&language](const LanguageKey& key) { return language.GetText(key); };
   MainWindowTexts texts;
-  for (int page = 0; page < kPageCount; ++page) {
-    texts.page_entries[page] = text(kPageEntryKeys[page]);
-    texts.headings[page] = text(kPageHeadingKeys[page]);
+  for (int page = 0; page < kInsertKindCount; ++page) {
+    texts.page_entries[page] = text(kInsertKinds[page].page_entry);
+    texts.headings[page] = text(kInsertKinds[page].heading);
   }
   texts.flash_file = text(kFlashFileLabel);
   texts.flash_embed = text(kFlashEmbedCheck);

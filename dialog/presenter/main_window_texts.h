@@ -3,18 +3,20 @@
 #include <array>
 #include <string>
 
+#include "common/insert_kinds.h"
+
 class LanguageReader;
 
-constexpr int kPageCount = 8;
 constexpr int kTransitionCount = 8;
+
+// The page list's entries as the window is designed, kind by kind.
+std::array<std::string, kInsertKindCount> DesignPageEntries();
 
 // Every text of the main window that the language file gives. Each starts as the
 // window's design text, which shows until the language is applied.
 struct MainWindowTexts {
-  std::array<std::string, kPageCount> page_entries{
-      "Flash movie", "FLV Player",   "MP3 Player",   "Scrolling Text",
-      "Albums",      "Clocks",       "Media Player", "Internet Explorer"};
-  std::array<std::string, kPageCount> headings;
+  std::array<std::string, kInsertKindCount> page_entries = DesignPageEntries();
+  std::array<std::string, kInsertKindCount> headings;
 
   std::string flash_file = "Flash file:";
   std::string flash_embed = "Flash Embed (For low version)";

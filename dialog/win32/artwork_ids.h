@@ -7,7 +7,7 @@
 // The product icon in 16, 24, 32 and 48 pixels: the window's icon and the About dialog's
 // 48 x 48 picture. The lowest number, so that it is also the library file's icon.
 #define VANTORELLE_PRODUCT_ICON 1
-// The page list's icons, 32 x 32, in page order (8).
+// The page list's icons, 32 x 32, in page order: one per kind of common/insert_kinds.def.
 #define VANTORELLE_FIRST_PAGE_ICON 101
 // The file pickers' glyph, 16 x 16.
 #define VANTORELLE_PICKER_GLYPH 121

@@ -48,6 +48,8 @@ class MainWindow {
   // ---- building
   void CreateFrame();
   void CreatePages();
+  // The controls of `page`, on its window.
+  void CreatePageControls(Page page, HWND window);
   void CreateFlashPage(HWND page);
   void CreateFlvPage(HWND page);
   void CreateMp3Page(HWND page);

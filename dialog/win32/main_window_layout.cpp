@@ -85,14 +85,21 @@ void MainWindow::CreatePages() {
     SetWindowPos(headings_[index], nullptr, 0, 0, 361, 13, SWP_NOMOVE | SWP_NOZORDER);
     CreateControl(pages_[index], {WC_STATICW, SS_ETCHEDHORZ, 3, 22, 387, 2, -1});
   }
-  CreateFlashPage(pages_[0]);
-  CreateFlvPage(pages_[1]);
-  CreateMp3Page(pages_[2]);
-  CreateScrollingTextPage(pages_[3]);
-  CreateAlbumPage(pages_[4]);
-  CreateClockPage(pages_[5]);
-  CreateMediaPage(pages_[6]);
-  CreateWebPage(pages_[7]);
+  for (int index = 0; index < kPageCount; ++index)
+    CreatePageControls(static_cast<Page>(index), pages_[index]);
+}
+
+void MainWindow::CreatePageControls(Page page, HWND window) {
+  switch (page) {
+    case Page::kFlashMovie: return CreateFlashPage(window);
+    case Page::kFlvPlayer: return CreateFlvPage(window);
+    case Page::kMp3Player: return CreateMp3Page(window);
+    case Page::kScrollingText: return CreateScrollingTextPage(window);
+    case Page::kAlbums: return CreateAlbumPage(window);
+    case Page::kClocks: return CreateClockPage(window);
+    case Page::kMediaPlayer: return CreateMediaPage(window);
+    case Page::kWebPage: return CreateWebPage(window);
+  }
 }
 
 void MainWindow::CreateFrame() {

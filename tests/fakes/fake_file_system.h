@@ -43,6 +43,7 @@ class FakeFileSystem : public FileSystem {
     return it->second;
   }
   std::size_t file_count() const { return files_.size(); }
+  std::size_t directory_count() const { return directories_.size(); }
 
   void set_windows_folder(std::string folder) { windows_folder_ = std::move(folder); }
   void set_module_folder(std::string folder) { module_folder_ = std::move(folder); }

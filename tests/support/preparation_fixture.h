@@ -12,8 +12,10 @@
 #include "common/path.h"
 #include "common/ports/code_page_converter.h"
 #include "common/ports/file_system.h"
+#include "dialog/preparation/ok_handler.h"
 #include "dialog/preparation/page_values.h"
 #include "dialog/preparation/preparation.h"
+#include "fakes/fake_file_system.h"
 #include "fakes/fake_prompt.h"
 #include "fakes/fake_template_store.h"
 #include "support/temp_dir.h"
@@ -86,3 +88,61 @@ inline std::string OnlyMessage(const FakePrompt& prompt) {
   EXPECT_EQ(prompt.messages().size(), 1u);
   return prompt.messages().empty() ? "" : prompt.messages()[0].text;
 }
+
+// A presentation folder "Talks" on disk, a folder "Media" beside it for the user's own
+// files, and a press's other surroundings; each kind's tests add the templates they use.
+class PreparationOnDisk : public ::testing::Test {
+ protected:
+  PreparationOnDisk() {
+    EXPECT_TRUE(SystemFileSystem().CreateFolder(folder_, nullptr));
+    EXPECT_TRUE(SystemFileSystem().CreateFolder(media_, nullptr));
+  }
+
+  // A file of the user's in the media folder; its path.
+  std::string UserFile(const std::string& name, const std::string& contents) {
+    const std::string path = media_ + name;
+    EXPECT_TRUE(SystemFileSystem().WriteWholeFile(path, contents, nullptr)) << path;
+    return path;
+  }
+
+  Preparation Prep(FakePrompt& prompt) {
+    return PreparationForTests(SystemFileSystem(), templates_, prompt, language_.language(), folder_);
+  }
+  Preparation Prep() { return Prep(prompt_); }
+
+  // OK on `page`, with the record as the window's reset leaves it.
+  OkResult Press(const ActivePage& page, TInsertRequest* request) {
+    Preparation prep = Prep();
+    *request = ResetRequest();
+    return PressOk(page, prep, *request);
+  }
+
+  TempDir root_;
+  std::string folder_ = root_.path() + "Talks" + kPathSeparator;
+  std::string media_ = root_.path() + "Media" + kPathSeparator;
+  LanguageFileForTests language_;
+  FakeTemplateStore templates_;
+  FakePrompt prompt_;
+};
+
+// Faults that a real disk does not show on demand: the fake file system, with the
+// presentation folder C:\Talks\ (in the system's separators) compared without regard
+// to case, as Windows compares it.
+class PreparationFaults : public ::testing::Test {
+ protected:
+  // OK on `page`, with the record as the window's reset leaves it, into request_.
+  OkResult Press(const ActivePage& page) {
+    request_ = ResetRequest();
+    return PressOk(page, prep_, request_);
+  }
+  std::string OnlyMessage() { return ::OnlyMessage(prompt_); }
+
+  FakeFileSystem files_;
+  LanguageFileForTests language_;
+  FakeTemplateStore templates_;
+  FakePrompt prompt_;
+  Preparation prep_ = PreparationForTests(files_, templates_, prompt_, language_.language(),
+                                          WithSystemSeparators("C:\\Talks\\"), 1252,
+                                          FolderRule::kTextIgnoringCase);
+  TInsertRequest request_;
+};

@@ -49,33 +49,11 @@ TEST(Album, ThePictureListHasALinePerPictureBetweenItsRootTags) {
   EXPECT_EQ(PictureListText({}), "<images>\r\n</images>\r\n");
 }
 
-// A presentation folder and a folder of the user's pictures and music, on disk.
-class AlbumOnDisk : public ::testing::Test {
+class AlbumOnDisk : public PreparationOnDisk {
  protected:
-  AlbumOnDisk() {
-    EXPECT_TRUE(SystemFileSystem().CreateFolder(folder_, nullptr));
-    EXPECT_TRUE(SystemFileSystem().CreateFolder(photos_, nullptr));
-    templates_.Add("ALBUM", "album player");
-  }
+  AlbumOnDisk() { templates_.Add("ALBUM", "album player"); }
 
-  std::string Photo(const std::string& name) {
-    const std::string path = photos_ + name;
-    EXPECT_TRUE(SystemFileSystem().WriteWholeFile(path, "picture " + name, nullptr));
-    return path;
-  }
-
-  OkResult Press(const AlbumPage& page, TInsertRequest* request) {
-    Preparation prep = PreparationForTests(SystemFileSystem(), templates_, prompt_, language_.language(), folder_);
-    *request = ResetRequest();
-    return PressOk(page, prep, *request);
-  }
-
-  TempDir root_;
-  std::string folder_ = root_.path() + "Talks" + kSep;
-  std::string photos_ = root_.path() + "Photos" + kSep;
-  LanguageFileForTests language_;
-  FakeTemplateStore templates_;
-  FakePrompt prompt_;
+  std::string Photo(const std::string& name) { return UserFile(name, "picture " + name); }
 };
 
 TEST_F(AlbumOnDisk, CopiesThePicturesInListOrderAndListsThem) {
@@ -151,8 +129,8 @@ TEST_F(AlbumOnDisk, MusicThatNamesAFileIsCopiedIntoTheAlbumAndAnyOtherIsNone) {
   } cases[] = {
       {"a file", song, true},
       {"empty", "", false},
-      {"no such file", photos_ + "missing.mp3", false},
-      {"a folder", photos_, false},
+      {"no such file", media_ + "missing.mp3", false},
+      {"a folder", media_, false},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
@@ -178,8 +156,8 @@ TEST_F(AlbumOnDisk, MusicThatNamesAFileIsCopiedIntoTheAlbumAndAnyOtherIsNone) {
   }
 }
 
-// Faults that a real disk does not show on demand. The presentation folder is C:\Talks\.
-class AlbumFaults : public ::testing::Test {
+// The presentation folder is C:\Talks\.
+class AlbumFaults : public PreparationFaults {
  protected:
   AlbumFaults() {
     templates_.Add("Album", "player");
@@ -188,25 +166,12 @@ class AlbumFaults : public ::testing::Test {
     files_.AddFile(P("D:\\Music\\song.mp3"), "song");
   }
 
-  OkResult Press(const AlbumPage& page) {
-    request_ = ResetRequest();
-    return PressOk(page, prep_, request_);
-  }
   static AlbumPage TwoPicturesAndMusic() {
     AlbumPage page;
     page.pictures = {P("D:\\Photos\\a.jpg"), P("D:\\Photos\\b.jpg")};
     page.music = P("D:\\Music\\song.mp3");
     return page;
   }
-  std::string OnlyMessage() { return ::OnlyMessage(prompt_); }
-
-  FakeFileSystem files_;
-  LanguageFileForTests language_;
-  FakeTemplateStore templates_;
-  FakePrompt prompt_;
-  Preparation prep_ = PreparationForTests(files_, templates_, prompt_, language_.language(), P("C:\\Talks\\"), 1252,
-                    FolderRule::kTextIgnoringCase);
-  TInsertRequest request_;
 };
 
 TEST_F(AlbumFaults, AFolderThatCannotBeMadeIsNamedWholeWithThePresentationFolder) {
@@ -257,28 +222,6 @@ TEST_F(AlbumFaults, AnOldMusicFileThatStaysReadOnlyIsTold) {
   EXPECT_EQ(OnlyMessage(),
             "Cannot replace <" + P("C:\\Talks\\Images001\\song.mp3") + "> ([xxx]).");
   EXPECT_EQ(files_.Contents(P("C:\\Talks\\Images001\\song.mp3")), "old");
-}
-
-TEST_F(AlbumFaults, AMusicPathTooLongForItsFieldIsRefusedBeforeAnythingIsWritten) {
-  // "C:\Talks\Images001\" and the name make 260 characters, one more than the field holds.
-  const std::string name = std::string(237, 'm') + ".mp3";
-  files_.AddFile(P("D:\\Music\\") + name, "song");
-  AlbumPage page = TwoPicturesAndMusic();
-  page.music = P("D:\\Music\\") + name;
-  EXPECT_EQ(Press(page).outcome, OkOutcome::kRefused);
-  EXPECT_EQ(OnlyMessage(),
-            "Too long: <" + P("C:\\Talks\\Images001\\") + name + "> ([xxx]).");
-  EXPECT_FALSE(files_.DirectoryExists(P("C:\\Talks\\Images001")));
-  EXPECT_TRUE(SameRecord(request_, StoppedRequest()));
-}
-
-TEST_F(AlbumFaults, AListThatCannotBeWrittenIsAnErrorAndNoMessage) {
-  files_.FailWritesTo(P("C:\\Talks\\Images001\\images.xml"));
-  const OkResult result = Press(TwoPicturesAndMusic());
-  EXPECT_EQ(result.outcome, OkOutcome::kFailed);
-  EXPECT_NE(result.error.find("images.xml"), std::string::npos) << result.error;
-  EXPECT_TRUE(prompt_.messages().empty());
-  EXPECT_TRUE(SameRecord(request_, StoppedRequest()));
 }
 
 TEST_F(AlbumFaults, WithoutItsTemplateNoFolderIsMade) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/insert_kinds.h"
 #include "common/language_reader.h"
 #include "common/ports/file_system.h"
 #include "common/path.h"
@@ -53,8 +54,10 @@ std::vector<Entry> AllEntries() {
       {"LanguageProperty", "FontSize"},  {"LanguageProperty", "CharSet"},
       {"LanguageProperty", "Translator"},
   };
-  for (int i = 1; i <= 8; ++i) entries.push_back({"Object", "Item" + std::to_string(i)});
-  for (int i = 1; i <= 8; ++i) entries.push_back({"Object", "Tooltip" + std::to_string(i)});
+  for (const InsertKindRow& kind : kInsertKinds) {
+    entries.push_back({kind.page_entry.section, kind.page_entry.key});
+    entries.push_back({kind.heading.section, kind.heading.key});
+  }
   for (const char* key :
        {"FlashFile", "FlashEmbed", "FlvFile", "Mp3File", "PlayerStyle", "Content", "Font",
         "Bold", "Italic", "Size", "Leading", "TextColor", "ImageFiles", "BackgroundMusic",

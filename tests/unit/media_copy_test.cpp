@@ -23,14 +23,8 @@ std::string P(std::string path) {
   return path;
 }
 
-// A presentation folder "Talks" and a folder "Elsewhere" beside it, on disk.
-class MediaCopyOnDisk : public ::testing::Test {
+class MediaCopyOnDisk : public PreparationOnDisk {
  protected:
-  MediaCopyOnDisk() {
-    EXPECT_TRUE(SystemFileSystem().CreateFolder(folder_, nullptr));
-    EXPECT_TRUE(SystemFileSystem().CreateFolder(elsewhere_, nullptr));
-  }
-
   std::string Write(const std::string& path, const std::string& contents) {
     EXPECT_TRUE(SystemFileSystem().WriteWholeFile(path, contents, nullptr)) << path;
     return path;
@@ -46,17 +40,11 @@ class MediaCopyOnDisk : public ::testing::Test {
     return SystemFileSystem().ListDirectory(folder, "*").size();
   }
 
-  TempDir root_;
-  std::string folder_ = root_.path() + "Talks" + kSep;
-  std::string elsewhere_ = root_.path() + "Elsewhere" + kSep;
-  LanguageFileForTests language_;
-  FakeTemplateStore templates_;
-  FakePrompt prompt_;
-  Preparation prep_ = PreparationForTests(SystemFileSystem(), templates_, prompt_, language_.language(), folder_);
+  Preparation prep_ = Prep();
 };
 
 TEST_F(MediaCopyOnDisk, CopiesAFileFromElsewhereUnderItsName) {
-  const std::string source = Write(elsewhere_ + "movie.swf", std::string("CWS\0\r\n\x1a", 7));
+  const std::string source = Write(media_ + "movie.swf", std::string("CWS\0\r\n\x1a", 7));
   MediaCopy plan;
   ASSERT_TRUE(Copy(source, &plan).ok());
   EXPECT_FALSE(plan.in_place);
@@ -70,7 +58,7 @@ TEST_F(MediaCopyOnDisk, CopiesAFileFromElsewhereUnderItsName) {
 TEST_F(MediaCopyOnDisk, ReplacesAFileOfTheSameNameEvenWhenReadOnly) {
   for (bool read_only : {false, true}) {
     SCOPED_TRACE(read_only ? "read-only" : "writable");
-    const std::string source = Write(elsewhere_ + "clip.flv", "the new clip");
+    const std::string source = Write(media_ + "clip.flv", "the new clip");
     const std::string target = Write(folder_ + "clip.flv", "an older clip of the same name");
     if (read_only) {
       std::filesystem::permissions(target, std::filesystem::perms::all,
@@ -112,10 +100,10 @@ TEST_F(MediaCopyOnDisk, LeavesTheSourceInPlaceWhateverItsSpelling) {
   spellings.push_back({"through ..", detour, kByTarget});
 #else
   std::filesystem::create_directory_symlink(folder_, root_.path() + "Link");
-  std::filesystem::create_hard_link(target, elsewhere_ + "song.mp3");
+  std::filesystem::create_hard_link(target, media_ + "song.mp3");
   spellings.push_back({"through ..", detour, kAsTyped});
   spellings.push_back({"through a linked folder", root_.path() + "Link/song.mp3", kAsTyped});
-  spellings.push_back({"a hard link elsewhere", elsewhere_ + "song.mp3", kByTarget});
+  spellings.push_back({"a hard link elsewhere", media_ + "song.mp3", kByTarget});
 #endif
   for (const Spelling& spelling : spellings) {
     SCOPED_TRACE(spelling.how);
@@ -134,7 +122,7 @@ TEST_F(MediaCopyOnDisk, LeavesTheSourceInPlaceWhateverItsSpelling) {
 // folder and a name, so it cannot be copied; the user is told, and the file stays.
 TEST_F(MediaCopyOnDisk, ASourceTypedWithForwardSlashesIsRefusedAndKept) {
   const std::string contents = "the user's only copy";
-  const std::string source = Write(elsewhere_ + "song.mp3", contents);
+  const std::string source = Write(media_ + "song.mp3", contents);
   std::string slashes = source;
   for (char& c : slashes) if (c == '\\') c = '/';
   MediaCopy plan;
@@ -146,7 +134,7 @@ TEST_F(MediaCopyOnDisk, ASourceTypedWithForwardSlashesIsRefusedAndKept) {
 #endif
 
 TEST_F(MediaCopyOnDisk, RefusesASourceThatIsNoFile) {
-  const std::string cases[] = {elsewhere_ + "missing.swf", elsewhere_, "", folder_};
+  const std::string cases[] = {media_ + "missing.swf", media_, "", folder_};
   for (const std::string& source : cases) {
     SCOPED_TRACE(source);
     FakePrompt prompt;
@@ -159,22 +147,13 @@ TEST_F(MediaCopyOnDisk, RefusesASourceThatIsNoFile) {
   EXPECT_EQ(EntriesIn(folder_), 0u);
 }
 
-// Faults that a real disk does not show on demand.
-class MediaCopyFaults : public ::testing::Test {
+class MediaCopyFaults : public PreparationFaults {
  protected:
   OkResult Copy(const std::string& source, MediaCopy* plan) {
     OkResult result = PlanMediaCopy(prep_, source, plan);
     if (result.ok()) result = BringIntoFolder(prep_, *plan);
     return result;
   }
-  std::string OnlyMessage() { return ::OnlyMessage(prompt_); }
-
-  FakeFileSystem files_;
-  LanguageFileForTests language_;
-  FakeTemplateStore templates_;
-  FakePrompt prompt_;
-  Preparation prep_ = PreparationForTests(files_,   templates_, prompt_, language_.language(), P("C:\\Talks\\"),
-                    1252,     FolderRule::kTextIgnoringCase);
 };
 
 TEST_F(MediaCopyFaults, AFileThatStaysReadOnlyIsNotReplaced) {

@@ -21,34 +21,17 @@ std::string P(const std::string& path) { return WithSystemSeparators(path); }
 
 using Names = std::set<std::string>;
 
-// A presentation folder on disk, a folder of the user's media beside it, and every
-// template the four kinds may ask for.
-class OkHandlerOnDisk : public ::testing::Test {
+// Every template the kinds of a single player may ask for, and the user's media.
+class OkHandlerOnDisk : public PreparationOnDisk {
  protected:
   OkHandlerOnDisk() {
-    EXPECT_TRUE(SystemFileSystem().CreateFolder(folder_, nullptr));
-    EXPECT_TRUE(SystemFileSystem().CreateFolder(media_, nullptr));
     for (const char* name :
          {"SWFPLAYER", "FLVPlayer", "MP3Player01", "MP3PLAYER05", "MP3Player10", "Clock01",
           "CLOCK12", "Clock24"})
       templates_.Add(name, std::string("CWS\0", 4) + name);
   }
 
-  std::string Media(const std::string& name) {
-    const std::string path = media_ + name;
-    EXPECT_TRUE(SystemFileSystem().WriteWholeFile(path, "media " + name, nullptr));
-    return path;
-  }
-
-  Preparation Prep(FakePrompt& prompt) {
-    return PreparationForTests(SystemFileSystem(), templates_, prompt, language_.language(), folder_);
-  }
-
-  TempDir root_;
-  std::string folder_ = root_.path() + "Talks" + kSep;
-  std::string media_ = root_.path() + "Media" + kSep;
-  LanguageFileForTests language_;
-  FakeTemplateStore templates_;
+  std::string Media(const std::string& name) { return UserFile(name, "media " + name); }
 };
 
 TEST_F(OkHandlerOnDisk, EachKindWritesItsFilesAndFillsTheRequest) {

@@ -103,22 +103,25 @@ TEST(ScrollingText, TextHandedAsUtf8IsWrittenAsItIsWhateverTheCodePage) {
   }
 }
 
-TEST(ScrollingText, FillsTheRequestWithTheBareNameAndTheTextSettings) {
-  TempDir folder;
-  LanguageFileForTests language;
-  FakeTemplateStore templates;
-  templates.Add("SCROLLING", "scrolling player");
-  FakePrompt prompt;
-  Preparation prep = PreparationForTests(SystemFileSystem(), templates, prompt, language.language(), folder.path());
+class ScrollingTextOnDisk : public PreparationOnDisk {
+ protected:
+  ScrollingTextOnDisk() { templates_.Add("SCROLLING", "scrolling player"); }
+
+  void WriteInFolder(const std::string& name, const std::string& contents) {
+    ASSERT_TRUE(SystemFileSystem().WriteWholeFile(folder_ + name, contents, nullptr));
+  }
+};
+
+TEST_F(ScrollingTextOnDisk, FillsTheRequestWithTheBareNameAndTheTextSettings) {
   const ScrollingTextPage page{"Hello", "Times New Roman", true, false, 30, 1, 0x000000FF};
-  TInsertRequest request = ResetRequest();
-  ASSERT_TRUE(PressOk(page, prep, request).ok());
+  TInsertRequest request;
+  ASSERT_TRUE(Press(page, &request).ok());
 
   TInsertRequest expected = ResetRequest();
   expected.Confirmed = 1;
   expected.Kind = ScrollingText;
   std::strcpy(expected.MediaPath, "Text001.txt");
-  std::strcpy(expected.PlayerPath, (folder.path() + "Scrolling.swf").c_str());
+  std::strcpy(expected.PlayerPath, (folder_ + "Scrolling.swf").c_str());
   std::strcpy(expected.FontName, "Times New Roman");
   expected.Bold = 1;
   expected.FontSize = 30;
@@ -126,29 +129,23 @@ TEST(ScrollingText, FillsTheRequestWithTheBareNameAndTheTextSettings) {
   expected.TextColor = 0x00FF0000;
   EXPECT_TRUE(SameRecord(request, expected))
       << request.MediaPath << " " << request.PlayerPath << " " << request.FontName;
-  EXPECT_EQ(ReadWholeFile(folder.path() + "Scrolling.swf"), "scrolling player");
-  EXPECT_TRUE(prompt.messages().empty());
+  EXPECT_EQ(ReadWholeFile(folder_ + "Scrolling.swf"), "scrolling player");
+  EXPECT_TRUE(prompt_.messages().empty());
 }
 
 // Every text gets a file of its own; the template already there serves them all.
-TEST(ScrollingText, EachPressTakesTheNextFreeNumberAndKeepsTheTemplate) {
-  TempDir folder;
-  folder.WriteFile("Text001.txt", "another object's text");
-  folder.WriteFile("Scrolling.swf", "not the template, kept");
-  LanguageFileForTests language;
-  FakeTemplateStore templates;
-  templates.Add("Scrolling", "scrolling player");
-  FakePrompt prompt;
-  Preparation prep = PreparationForTests(SystemFileSystem(), templates, prompt, language.language(), folder.path());
+TEST_F(ScrollingTextOnDisk, EachPressTakesTheNextFreeNumberAndKeepsTheTemplate) {
+  WriteInFolder("Text001.txt", "another object's text");
+  WriteInFolder("Scrolling.swf", "not the template, kept");
   const char* expected_names[] = {"Text002.txt", "Text003.txt"};
   for (const char* expected : expected_names) {
-    TInsertRequest request = ResetRequest();
-    ASSERT_TRUE(PressOk(Memo(expected), prep, request).ok());
+    TInsertRequest request;
+    ASSERT_TRUE(Press(Memo(expected), &request).ok());
     EXPECT_STREQ(request.MediaPath, expected);
-    EXPECT_EQ(ReadWholeFile(folder.path() + expected), kBom + expected + "\r\n");
+    EXPECT_EQ(ReadWholeFile(folder_ + expected), kBom + expected + "\r\n");
   }
-  EXPECT_EQ(ReadWholeFile(folder.path() + "Text001.txt"), "another object's text");
-  EXPECT_EQ(ReadWholeFile(folder.path() + "Scrolling.swf"), "not the template, kept");
+  EXPECT_EQ(ReadWholeFile(folder_ + "Text001.txt"), "another object's text");
+  EXPECT_EQ(ReadWholeFile(folder_ + "Scrolling.swf"), "not the template, kept");
 }
 
 TEST(ScrollingText, ConvertsFromThePresentationsCodePage) {
@@ -164,66 +161,6 @@ TEST(ScrollingText, ConvertsFromThePresentationsCodePage) {
   ASSERT_TRUE(PressOk(Memo("\xE9"), prep, request).ok());
   EXPECT_EQ(converter.code_pages(), std::vector<unsigned>{936});
   EXPECT_EQ(files.Contents("C:\\Talks\\Text001.txt"), kBom + "\xC3\xA9\r\n");
-}
-
-// The font box holds the system's face names, which are short; a longer name from
-// elsewhere must not run past the record's field.
-TEST(ScrollingText, AFontNameLongerThanItsFieldIsRefusedBeforeAnythingIsWritten) {
-  const struct {
-    std::size_t length;
-    bool accepted;
-  } cases[] = {{63, true}, {64, false}};
-  LanguageFileForTests language;
-  FakeTemplateStore templates;
-  templates.Add("Scrolling", "player");
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.length);
-    FakeFileSystem files;
-    FakePrompt prompt;
-    Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
-    const std::string font(test.length, 'f');
-    TInsertRequest request = ResetRequest();
-    ScrollingTextPage page;
-    page.text = "Hello";
-    page.font = font;
-    const OkResult result = PressOk(page, prep, request);
-    if (test.accepted) {
-      ASSERT_TRUE(result.ok());
-      EXPECT_EQ(std::string(request.FontName), font);
-      continue;
-    }
-    EXPECT_EQ(result.outcome, OkOutcome::kRefused);
-    ASSERT_EQ(prompt.messages().size(), 1u);
-    EXPECT_EQ(prompt.messages()[0].text, "Font too long: <" + font + "> ([xxx]).");
-    EXPECT_TRUE(SameRecord(request, StoppedRequest()));
-    EXPECT_EQ(files.file_count(), 0u);
-  }
-}
-
-TEST(ScrollingText, AFileThatCannotBeWrittenIsAnErrorAndNoMessage) {
-  const struct {
-    const char* what;
-    const char* failing;
-  } cases[] = {
-      {"text file", "C:\\Talks\\Text001.txt"},
-      {"template", "C:\\Talks\\Scrolling.swf"},
-  };
-  LanguageFileForTests language;
-  FakeTemplateStore templates;
-  templates.Add("Scrolling", "player");
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.what);
-    FakeFileSystem files;
-    files.FailWritesTo(test.failing);
-    FakePrompt prompt;
-    Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
-    TInsertRequest request = ResetRequest();
-    const OkResult result = PressOk(Memo("Hello"), prep, request);
-    EXPECT_EQ(result.outcome, OkOutcome::kFailed);
-    EXPECT_NE(result.error.find(test.failing), std::string::npos) << result.error;
-    EXPECT_TRUE(prompt.messages().empty());
-    EXPECT_TRUE(SameRecord(request, StoppedRequest())) << "Kind " << request.Kind;
-  }
 }
 
 TEST(ScrollingText, WithoutItsTemplateNothingIsWritten) {

@@ -10,20 +10,25 @@
 
 namespace {
 
-TEST(TemplateExtraction, NamesCarryTwoDigitStyles) {
+// The names are the files' in the users' presentation folders, which later objects of
+// the same kind share.
+TEST(TemplateExtraction, EachKindNamesItsPlayerAndNumberedOnesCarryTwoDigitStyles) {
   const struct {
     std::string name;
     const char* expected;
   } cases[] = {
-      {Mp3PlayerTemplate(1), "MP3Player01"}, {Mp3PlayerTemplate(5), "MP3Player05"},
-      {Mp3PlayerTemplate(9), "MP3Player09"}, {Mp3PlayerTemplate(10), "MP3Player10"},
-      {ClockTemplate(1), "Clock01"},         {ClockTemplate(12), "Clock12"},
-      {ClockTemplate(24), "Clock24"},        {ClockTemplate(0), "Clock00"},
+      {PlayerTemplate(FlashMovie), "SWFPlayer"},   {PlayerTemplate(FlvPlayer), "FLVPlayer"},
+      {PlayerTemplate(ScrollingText), "Scrolling"}, {PlayerTemplate(Album), "Album"},
+      {PlayerTemplate(MediaPlayer), ""},            {PlayerTemplate(WebPage), "Browser"},
+      {PlayerTemplate(Mp3Player, 1), "MP3Player01"}, {PlayerTemplate(Mp3Player, 5), "MP3Player05"},
+      {PlayerTemplate(Mp3Player, 9), "MP3Player09"}, {PlayerTemplate(Mp3Player, 10), "MP3Player10"},
+      {PlayerTemplate(Clock, 1), "Clock01"},         {PlayerTemplate(Clock, 12), "Clock12"},
+      {PlayerTemplate(Clock, 24), "Clock24"},        {PlayerTemplate(Clock, 0), "Clock00"},
   };
   for (const auto& test : cases) EXPECT_EQ(test.name, test.expected);
 }
 
-class TemplateExtractionOnDisk : public ::testing::Test {
+class TemplateExtractionOnDisk : public PreparationOnDisk {
  protected:
   OkResult Extract(const std::string& name) {
     TemplateExtraction plan;
@@ -32,19 +37,15 @@ class TemplateExtractionOnDisk : public ::testing::Test {
     return result;
   }
 
-  TempDir folder_;
-  LanguageFileForTests language_;
-  FakeTemplateStore templates_;
-  FakePrompt prompt_;
-  Preparation prep_ = PreparationForTests(SystemFileSystem(), templates_, prompt_, language_.language(), folder_.path());
+  Preparation prep_ = Prep();
 };
 
 TEST_F(TemplateExtractionOnDisk, WritesTheBytesUnderTheNameAsSpelledHere) {
   const std::string bytes("CWS\x07\0\r\n\x1a\xff", 9);
   templates_.Add("MP3PLAYER05", bytes);
   ASSERT_TRUE(Extract("MP3Player05").ok());
-  EXPECT_EQ(ReadWholeFile(folder_.path() + "MP3Player05.swf"), bytes);
-  const auto entries = SystemFileSystem().ListDirectory(folder_.path(), "*");
+  EXPECT_EQ(ReadWholeFile(folder_ + "MP3Player05.swf"), bytes);
+  const auto entries = SystemFileSystem().ListDirectory(folder_, "*");
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].name, "MP3Player05.swf");
 }
@@ -52,7 +53,8 @@ TEST_F(TemplateExtractionOnDisk, WritesTheBytesUnderTheNameAsSpelledHere) {
 TEST_F(TemplateExtractionOnDisk, LeavesAFileOfThatNameAsItIs) {
   templates_.Add("SWFPlayer", "the template");
   for (const char* contents : {"not a movie at all", ""}) {
-    const std::string path = folder_.WriteFile("SWFPlayer.swf", contents);
+    const std::string path = folder_ + "SWFPlayer.swf";
+    ASSERT_TRUE(SystemFileSystem().WriteWholeFile(path, contents, nullptr));
     ASSERT_TRUE(Extract("SWFPlayer").ok());
     EXPECT_EQ(ReadWholeFile(path), contents);
   }
@@ -63,7 +65,7 @@ TEST_F(TemplateExtractionOnDisk, AMissingTemplateFailsBeforeAnythingIsWritten) {
   const OkResult result = PlanTemplate(prep_, "Clock00", &plan);
   EXPECT_EQ(result.outcome, OkOutcome::kFailed);
   EXPECT_NE(result.error.find("Clock00"), std::string::npos) << result.error;
-  EXPECT_TRUE(SystemFileSystem().ListDirectory(folder_.path(), "*").empty());
+  EXPECT_TRUE(SystemFileSystem().ListDirectory(folder_, "*").empty());
   EXPECT_TRUE(prompt_.messages().empty());
 }
 

@@ -72,25 +72,17 @@ TEST(WebPage, TheForwardingPageHasNineLines) {
             "</html>\r\n");
 }
 
-class WebPageOnDisk : public ::testing::Test {
+class WebPageOnDisk : public PreparationOnDisk {
  protected:
   WebPageOnDisk() { templates_.Add("BROWSER", "browser button"); }
 
   OkResult Press(const std::string& url, TInsertRequest* request) {
-    Preparation prep = PreparationForTests(SystemFileSystem(), templates_, prompt_, language_.language(),
-                     folder_.path());
-    *request = ResetRequest();
-    return PressOk(WebPagePage{url}, prep, *request);
+    return PreparationOnDisk::Press(WebPagePage{url}, request);
   }
-
-  TempDir folder_;
-  LanguageFileForTests language_;
-  FakeTemplateStore templates_;
-  FakePrompt prompt_;
 };
 
 TEST_F(WebPageOnDisk, AWebAddressGetsANumberedForwardingPageOfItsOwn) {
-  folder_.WriteFile("Browser001.htm", "another object's page");
+  ASSERT_TRUE(SystemFileSystem().WriteWholeFile(folder_ + "Browser001.htm", "another object's page", nullptr));
   const struct {
     const char* typed;
     const char* page;
@@ -110,16 +102,16 @@ TEST_F(WebPageOnDisk, AWebAddressGetsANumberedForwardingPageOfItsOwn) {
     expected.Confirmed = 1;
     expected.Kind = WebPage;
     std::strcpy(expected.MediaPath, test.page);
-    std::strcpy(expected.PlayerPath, (folder_.path() + "Browser.swf").c_str());
+    std::strcpy(expected.PlayerPath, (folder_ + "Browser.swf").c_str());
     EXPECT_TRUE(SameRecord(request, expected)) << request.MediaPath << " " << request.PlayerPath;
-    const std::string page = ReadWholeFile(folder_.path() + test.page);
+    const std::string page = ReadWholeFile(folder_ + test.page);
     EXPECT_EQ(page.substr(0, 16), "<html>\r\n<head>\r\n");
     EXPECT_NE(page.find(std::string("content=\"0.1;url=") + test.address + "\">\r\n<title>"),
               std::string::npos)
         << page;
   }
-  EXPECT_EQ(ReadWholeFile(folder_.path() + "Browser001.htm"), "another object's page");
-  EXPECT_EQ(ReadWholeFile(folder_.path() + "Browser.swf"), "browser button");
+  EXPECT_EQ(ReadWholeFile(folder_ + "Browser001.htm"), "another object's page");
+  EXPECT_EQ(ReadWholeFile(folder_ + "Browser.swf"), "browser button");
   EXPECT_TRUE(prompt_.messages().empty());
 }
 
@@ -130,64 +122,9 @@ TEST_F(WebPageOnDisk, AFileAddressIsPassedAsTypedWithoutAPage) {
     ASSERT_TRUE(Press(typed, &request).ok());
     EXPECT_EQ(request.Kind, WebPage);
     EXPECT_STREQ(request.MediaPath, typed);
-    EXPECT_EQ(std::string(request.PlayerPath), folder_.path() + "Browser.swf");
+    EXPECT_EQ(std::string(request.PlayerPath), folder_ + "Browser.swf");
   }
-  EXPECT_FALSE(SystemFileSystem().FileExists(folder_.path() + "Browser001.htm"));
-}
-
-TEST(WebPage, AFileAddressLongerThanItsFieldIsRefusedBeforeAnythingIsWritten) {
-  const struct {
-    std::size_t length;
-    bool accepted;
-  } cases[] = {{259, true}, {260, false}};
-  LanguageFileForTests language;
-  FakeTemplateStore templates;
-  templates.Add("Browser", "player");
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.length);
-    FakeFileSystem files;
-    FakePrompt prompt;
-    Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
-    const std::string url = "file:///" + std::string(test.length - 8, 'u');
-    TInsertRequest request = ResetRequest();
-    const OkResult result = PressOk(WebPagePage{url}, prep, request);
-    if (test.accepted) {
-      ASSERT_TRUE(result.ok());
-      EXPECT_EQ(std::string(request.MediaPath), url);
-      continue;
-    }
-    EXPECT_EQ(result.outcome, OkOutcome::kRefused);
-    ASSERT_EQ(prompt.messages().size(), 1u);
-    EXPECT_EQ(prompt.messages()[0].text, "Too long: <" + url + "> ([xxx]).");
-    EXPECT_TRUE(SameRecord(request, StoppedRequest()));
-    EXPECT_EQ(files.file_count(), 0u);
-  }
-}
-
-TEST(WebPage, APageOrTemplateThatCannotBeWrittenIsAnErrorAndNoMessage) {
-  const struct {
-    const char* what;
-    const char* failing;
-  } cases[] = {
-      {"page", "C:\\Talks\\Browser001.htm"},
-      {"template", "C:\\Talks\\Browser.swf"},
-  };
-  LanguageFileForTests language;
-  FakeTemplateStore templates;
-  templates.Add("Browser", "player");
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.what);
-    FakeFileSystem files;
-    files.FailWritesTo(test.failing);
-    FakePrompt prompt;
-    Preparation prep = PreparationForTests(files, templates, prompt, language.language(), "C:\\Talks\\");
-    TInsertRequest request = ResetRequest();
-    const OkResult result = PressOk(WebPagePage{"www.example.com"}, prep, request);
-    EXPECT_EQ(result.outcome, OkOutcome::kFailed);
-    EXPECT_NE(result.error.find(test.failing), std::string::npos) << result.error;
-    EXPECT_TRUE(prompt.messages().empty());
-    EXPECT_TRUE(SameRecord(request, StoppedRequest()));
-  }
+  EXPECT_FALSE(SystemFileSystem().FileExists(folder_ + "Browser001.htm"));
 }
 
 TEST(WebPage, WhenAllNumbersAreTakenNothingIsReused) {

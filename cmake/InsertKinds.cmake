@@ -1,0 +1,102 @@
+# The kinds of media, read from the list the C++ code includes (common/insert_kinds.def),
+# so that the page icons follow it and a kind without its icon, player templates or
+# page texts stops the configuration with the kind's name.
+#
+# Sets VANTORELLE_KINDS to each kind as "name|entry key|heading key|player|styles|icon",
+# in the page list's order.
+
+set(VANTORELLE_KINDS_FILE ${CMAKE_CURRENT_LIST_DIR}/../common/insert_kinds.def)
+cmake_path(NORMAL_PATH VANTORELLE_KINDS_FILE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VANTORELLE_KINDS_FILE})
+
+set(_kind_string "\"([^\"]*)\"")
+set(_kind_row_pattern
+    "^VANTORELLE_KIND\\( *([0-9]+), *([A-Za-z0-9]+), *${_kind_string}, *${_kind_string}, *${_kind_string}, *${_kind_string}, *([0-9]+), *${_kind_string}\\)$")
+
+file(STRINGS ${VANTORELLE_KINDS_FILE} _kind_lines REGEX "^VANTORELLE_KIND")
+set(VANTORELLE_KINDS)
+foreach(_line IN LISTS _kind_lines)
+  if(NOT _line MATCHES "${_kind_row_pattern}")
+    message(FATAL_ERROR "${VANTORELLE_KINDS_FILE}: a row not of the form of the others:\n  ${_line}")
+  endif()
+  list(APPEND VANTORELLE_KINDS
+       "${CMAKE_MATCH_2}|${CMAKE_MATCH_4}|${CMAKE_MATCH_5}|${CMAKE_MATCH_6}|${CMAKE_MATCH_7}|${CMAKE_MATCH_8}")
+endforeach()
+if(NOT VANTORELLE_KINDS)
+  message(FATAL_ERROR "${VANTORELLE_KINDS_FILE}: no kinds")
+endif()
+
+# The keys of `section` in the language file `path`, as "key=" lines stripped to the key.
+function(_vantorelle_section_keys out path section)
+  file(STRINGS ${path} lines)
+  set(keys)
+  set(inside FALSE)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^\\[(.*)\\]")
+      string(COMPARE EQUAL "${CMAKE_MATCH_1}" "${section}" inside)
+    elseif(inside AND line MATCHES "^([A-Za-z0-9]+)=")
+      list(APPEND keys ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(${out} ${keys} PARENT_SCOPE)
+endfunction()
+
+# Every kind's page icon drawing, and its page texts in every language file.
+function(vantorelle_check_kind_sources)
+  file(GLOB language_files ${PROJECT_SOURCE_DIR}/Languages/*.ini)
+  foreach(file IN LISTS language_files)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  endforeach()
+  foreach(kind IN LISTS VANTORELLE_KINDS)
+    string(REPLACE "|" ";" fields "${kind}")
+    list(GET fields 0 name)
+    list(GET fields 1 entry_key)
+    list(GET fields 2 heading_key)
+    list(GET fields 5 icon)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/art/pages/${icon}.svg)
+      message(FATAL_ERROR "Kind ${name}: no page icon art/pages/${icon}.svg")
+    endif()
+    foreach(file IN LISTS language_files)
+      _vantorelle_section_keys(keys ${file} Object)
+      foreach(key IN ITEMS ${entry_key} ${heading_key})
+        if(NOT key IN_LIST keys)
+          message(FATAL_ERROR "Kind ${name}: ${file} has no [Object] ${key}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
+# Every kind's player templates among the movies of the catalogue ("file|program|...").
+function(vantorelle_check_kind_templates catalogue)
+  set(movies)
+  foreach(row IN LISTS catalogue)
+    string(REGEX REPLACE "\\.swf\\|.*$" "" movie "${row}")
+    list(APPEND movies ${movie})
+  endforeach()
+  foreach(kind IN LISTS VANTORELLE_KINDS)
+    string(REPLACE "|" ";" fields "${kind}")
+    list(GET fields 0 name)
+    list(GET fields 3 player)
+    list(GET fields 4 styles)
+    set(templates)
+    if(styles GREATER 0)
+      foreach(style RANGE 1 ${styles})
+        if(style LESS 10)
+          set(style "0${style}")
+        endif()
+        list(APPEND templates ${player}${style})
+      endforeach()
+    elseif(NOT player STREQUAL "")
+      set(templates ${player})
+    endif()
+    foreach(template IN LISTS templates)
+      if(NOT template IN_LIST movies)
+        message(FATAL_ERROR "Kind ${name}: its player ${template}.swf is not in the catalogue "
+                            "(dialog/templates/catalogue.json)")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+vantorelle_check_kind_sources()
