@@ -1,6 +1,6 @@
 #include "vanhost/addin_loader.h"
 
-#include "addin/win32/com/com_ptr.h"
+#include "platform/win32/com/com_ptr.h"
 
 namespace {
 

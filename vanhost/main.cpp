@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "addin/win32/com/com_ptr.h"
 #include "extensibility.h"
 #include "memory_office/command_bar_model.h"
 #include "memory_office/recording_office.h"
+#include "platform/win32/com/com_ptr.h"
 #include "platform/win32/wide_text.h"
 #include "vanhost/addin_loader.h"
 #include "vanhost/automation/automation_object.h"

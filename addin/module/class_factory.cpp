@@ -2,12 +2,12 @@
 
 #include <new>
 
+#include "addin/module/addin_ports.h"
 #include "addin/module/module_lock.h"
 #include "addin/module/this_build.h"
-#include "addin/module/addin_ports.h"
 #include "addin/module/vantorelle_impl.h"
-#include "addin/win32/com/com_ptr.h"
-#include "addin/win32/com/result_macros.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/result_macros.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cwctype>
 #include <vector>
 
-#include "addin/win32/com/result_macros.h"
+#include "platform/win32/com/result_macros.h"
 #include "platform/win32/this_module.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/wide_text.h"
 
 // The per-user type-library registration is in oleaut32 since Windows Vista; mingw-w64
 // declares neither function.

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "addin/win32/com/com_ptr.h"
-#include "addin/win32/com/dispatch.h"
-#include "addin/win32/com/result_macros.h"
 #include "addin/win32/dispatch_adapter.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/dispatch.h"
+#include "platform/win32/com/result_macros.h"
 
 // {000C0351-0000-0000-C000-000000000046}
 const IID kDiidCommandBarButtonEvents = {0x000C0351, 0x0000, 0x0000,

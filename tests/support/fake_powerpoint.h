@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "addin/win32/com/com_ptr.h"
+#include "platform/win32/com/com_ptr.h"
 #include "support/fake_dispatch.h"
 
 // PowerPoint as far as the add-in reaches it, built from automation objects of the

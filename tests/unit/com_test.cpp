@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "addin/win32/com/bstr.h"
-#include "addin/win32/com/com_ptr.h"
-#include "addin/win32/com/dispatch.h"
-#include "addin/win32/com/variant.h"
+#include "platform/win32/com/bstr.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/dispatch.h"
+#include "platform/win32/com/variant.h"
 #include "support/fake_dispatch.h"
 
 namespace {

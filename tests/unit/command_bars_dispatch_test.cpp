@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "addin/win32/com/com_ptr.h"
 #include "common/ports/error_text.h"
 #include "fakes/fake_debugger.h"
 #include "fakes/fake_prompt.h"
+#include "platform/win32/com/com_ptr.h"
 #include "support/fake_button_events.h"
 #include "support/fake_dispatch.h"
 

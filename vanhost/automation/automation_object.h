@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "addin/win32/com/variant.h"
+#include "platform/win32/com/variant.h"
 
 // An automation object built from a table of members, reached by name through
 // GetIDsOfNames + Invoke as Office's objects are. The PowerPoint stand-in is made of

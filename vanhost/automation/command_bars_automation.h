@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "addin/win32/com/com_ptr.h"
-#include "addin/win32/com/variant.h"
 #include "memory_office/command_bar_model.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/variant.h"
 
 class ButtonEvents;
 

@@ -1,4 +1,4 @@
-#include "addin/win32/com/bstr.h"
+#include "platform/win32/com/bstr.h"
 
 Bstr::Bstr(const std::string& ansi) {
   int wide = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);

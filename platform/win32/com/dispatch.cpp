@@ -1,7 +1,7 @@
-#include "addin/win32/com/dispatch.h"
+#include "platform/win32/com/dispatch.h"
 
-#include "addin/win32/com/bstr.h"
-#include "addin/win32/com/result_macros.h"
+#include "platform/win32/com/bstr.h"
+#include "platform/win32/com/result_macros.h"
 
 namespace {
 
