@@ -71,7 +71,7 @@ class ControlObjectAdapter : public office::ControlObject, public DispatchAdapte
 
  private:
   HRESULT Query(const IID& iid, ComPtr<IDispatch>* control) {
-    return object()->QueryInterface(iid, reinterpret_cast<void**>(control->put()));
+    return QueryTo(object(), iid, control);
   }
 };
 

@@ -38,8 +38,8 @@ class FakePowerPoint {
   std::vector<Added> added;
 
  private:
-  FakeDispatch* Control(const std::string& class_name, std::size_t shape);
-  FakeDispatch* Shape(std::size_t index, const std::string& class_name);
+  ComPtr<IDispatch> Control(const std::string& class_name, std::size_t shape);
+  ComPtr<IDispatch> Shape(std::size_t index, const std::string& class_name);
   HRESULT Enter(const std::string& call);
 
   ComPtr<IDispatch> application_;

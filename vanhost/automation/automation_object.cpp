@@ -36,7 +36,7 @@ HRESULT AutomationObject::QueryInterface(REFIID iid, void** out) {
   for (auto& part : parts_) {
     if (iid == part.first) {
       part.second->AddRef();
-      *out = part.second;
+      *out = part.second.get();
       return S_OK;
     }
   }

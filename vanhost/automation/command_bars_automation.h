@@ -68,7 +68,7 @@ class CommandBarsAutomation {
   std::shared_ptr<CommandBarModel> model_;
   ComPtr<IDispatch> bars_;
   std::map<const void*, ComPtr<IDispatch>> objects_;  // by the model's part
-  std::map<int, ButtonEvents*> events_;               // by control id, one reference each
+  std::map<int, ComPtr<ButtonEvents>> events_;        // by control id
   std::map<int, HBITMAP> faces_;
   Observer observer_;
 };

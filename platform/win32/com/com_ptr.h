@@ -4,6 +4,7 @@
 #include <unknwn.h>
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 // A counted reference to a COM interface. put() releases what it holds first, so it
@@ -19,6 +20,10 @@ class ComPtr {
   }
   ComPtr(const ComPtr& other) : ComPtr(other.p_) {}
   ComPtr(ComPtr&& other) noexcept : p_(other.detach()) {}
+  // An object's reference held as one of the interfaces it derives from.
+  template <class U, class = std::enable_if_t<!std::is_same_v<U, T> &&
+                                              std::is_convertible_v<U*, T*>>>
+  ComPtr(ComPtr<U> other) noexcept : p_(other.detach()) {}
   ComPtr& operator=(ComPtr other) noexcept {
     std::swap(p_, other.p_);
     return *this;
@@ -44,12 +49,47 @@ class ComPtr {
     if (T* p = detach()) p->Release();
   }
 
+  // QueryInterface for U by its own identifier; `out` is released first.
   template <class U>
-  HRESULT query_to(ComPtr<U>* out) const {
-    if (!p_) return E_POINTER;
-    return p_->QueryInterface(__uuidof(U), reinterpret_cast<void**>(out->put()));
-  }
+  HRESULT query_to(ComPtr<U>* out) const;
+  // For an interface known by its identifier alone (Office's, reached late-bound), held
+  // as an interface it derives from.
+  template <class U>
+  HRESULT query_to(REFIID iid, ComPtr<U>* out) const;
 
  private:
   T* p_ = nullptr;
 };
+
+// QueryInterface on an interface pointer that the caller does not own; E_POINTER for
+// none.
+template <class T, class U>
+HRESULT QueryTo(T* object, REFIID iid, ComPtr<U>* out) {
+  if (!object) return E_POINTER;
+  return object->QueryInterface(iid, reinterpret_cast<void**>(out->put()));
+}
+template <class T, class U>
+HRESULT QueryTo(T* object, ComPtr<U>* out) {
+  return QueryTo(object, __uuidof(U), out);
+}
+
+template <class T>
+template <class U>
+HRESULT ComPtr<T>::query_to(ComPtr<U>* out) const {
+  return QueryTo(p_, out);
+}
+
+template <class T>
+template <class U>
+HRESULT ComPtr<T>::query_to(REFIID iid, ComPtr<U>* out) const {
+  return QueryTo(p_, iid, out);
+}
+
+// A new object of a class whose objects start with one reference, owned by the caller
+// (as `new` leaves it): the ComPtr takes that reference over.
+template <class T, class... Args>
+ComPtr<T> MakeCom(Args&&... args) {
+  ComPtr<T> made;
+  made.attach(new T(std::forward<Args>(args)...));
+  return made;
+}
