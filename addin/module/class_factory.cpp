@@ -54,8 +54,9 @@ IUnknown* cached_factory = nullptr;
 HRESULT CachedFactory(ComPtr<IUnknown>* factory) {
   AcquireSRWLockExclusive(&factory_lock);
   if (!cached_factory) {
-    auto* made = new (std::nothrow) ClassFactory;
-    if (made) made->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&cached_factory));
+    ComPtr<IUnknown> made;
+    if (auto* factory = new (std::nothrow) ClassFactory) QueryTo(factory, &made);
+    cached_factory = made.detach();
   }
   *factory = ComPtr<IUnknown>(cached_factory);
   ReleaseSRWLockExclusive(&factory_lock);
