@@ -60,9 +60,7 @@ bool DeclaredAddArguments(const Args& args) {
 HBITMAP BitmapOfPicture(const Variant& value) {
   ComPtr<IDispatch> object;
   ComPtr<IPicture> picture;
-  if (!value.ToDispatch(&object) ||
-      FAILED(object.query_to(&picture)))
-    return nullptr;
+  if (!value.ToDispatch(&object) || FAILED(object.query_to(&picture))) return nullptr;
   SHORT type = PICTYPE_NONE;
   OLE_HANDLE handle = 0;
   if (FAILED(picture->get_Type(&type)) || type != PICTYPE_BITMAP ||
