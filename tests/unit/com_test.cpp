@@ -26,7 +26,7 @@ class Counted : public IUnknown {
 
 // Starts with one reference and deletes itself at the last Release, as a COM object
 // does; `alive` counts the objects not yet deleted.
-class SelfDeleting : public IUnknown {
+class SelfDeleting final : public IUnknown {
  public:
   explicit SelfDeleting(int* alive) : alive_(alive) { ++*alive_; }
   ULONG refs = 1;
