@@ -42,5 +42,8 @@ class GuardedCallChecker {
   Debugger& debugger_;
 };
 
+// `call_text` reads as an early-bound call ("this->get_Count((int*)&pcToolbars)"),
+// though the add-in makes the call late-bound by name: a report names the call as its
+// interface declares it, however the add-in reaches it.
 #define VANTORELLE_GUARDED(checker, call_text, call) \
   (checker).Check((call), (call_text), __FILE__, __LINE__)

@@ -1,6 +1,7 @@
 #include "vanhost/addin_loader.h"
 
-#include "addin/win32/com/com_ptr.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/result_macros.h"
 
 namespace {
 
@@ -30,9 +31,8 @@ HRESULT CreateFromServer(const std::wstring& server, REFCLSID clsid, REFIID iid,
       reinterpret_cast<void*>(GetProcAddress(module, "DllGetClassObject")));
   if (!get_class_object) return HRESULT_FROM_WIN32(GetLastError());
   ComPtr<IClassFactory> factory;
-  const HRESULT hr =
-      get_class_object(clsid, IID_IClassFactory, reinterpret_cast<void**>(factory.put()));
-  if (FAILED(hr)) return hr;
+  RETURN_IF_FAILED(
+      get_class_object(clsid, IID_IClassFactory, reinterpret_cast<void**>(factory.put())));
   return factory->CreateInstance(nullptr, iid, out);
 }
 
@@ -41,10 +41,9 @@ HRESULT CreateFromServer(const std::wstring& server, REFCLSID clsid, REFIID iid,
 HRESULT CreateByProgId(const std::wstring& progid, REFIID iid, void** out) {
   *out = nullptr;
   CLSID clsid;
-  HRESULT hr = ClassOf(progid, &clsid);
-  if (FAILED(hr)) return hr;
+  RETURN_IF_FAILED(ClassOf(progid, &clsid));
   wchar_t* clsid_text = nullptr;
-  if (FAILED(hr = StringFromCLSID(clsid, &clsid_text))) return hr;
+  RETURN_IF_FAILED(StringFromCLSID(clsid, &clsid_text));
   const std::wstring server = UserClassValue(std::wstring(L"CLSID\\") + clsid_text +
                                              L"\\InprocServer32");
   CoTaskMemFree(clsid_text);

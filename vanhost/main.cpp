@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "addin/win32/com/com_ptr.h"
 #include "extensibility.h"
 #include "memory_office/command_bar_model.h"
 #include "memory_office/recording_office.h"
+#include "platform/win32/com/com_ptr.h"
 #include "platform/win32/wide_text.h"
 #include "vanhost/addin_loader.h"
 #include "vanhost/automation/automation_object.h"
@@ -50,7 +50,7 @@ std::string HexCode(HRESULT hr) {
 
 // PowerPoint's COMAddIn object for the add-in, handed to OnConnection as AddInInst.
 ComPtr<IDispatch> AddinInstance(const std::wstring& progid) {
-  auto* instance = new AutomationObject;
+  auto instance = MakeCom<AutomationObject>();
   const std::string name = BytesFromWide(progid, CP_ACP);
   instance->OnGet("ProgId", [name](const std::vector<Variant>&, Variant* result) {
     *result = Variant(name);
@@ -59,7 +59,7 @@ ComPtr<IDispatch> AddinInstance(const std::wstring& progid) {
     *result = Variant(true);
     return S_OK;
   });
-  return Owned(instance);
+  return instance;
 }
 
 // One run of the host: the model, its automation objects, the add-in and the window.

@@ -4,8 +4,8 @@
 #include <olectl.h>
 
 #include "addin/module/clipboard_contents.h"
-#include "addin/win32/com/com_ptr.h"
 #include "addin/win32/command_bars_dispatch.h"
+#include "platform/win32/com/com_ptr.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <new>
 
+#include "addin/module/addin_ports.h"
 #include "addin/module/module_lock.h"
 #include "addin/module/this_build.h"
-#include "addin/module/addin_ports.h"
 #include "addin/module/vantorelle_impl.h"
-#include "addin/win32/com/com_ptr.h"
-#include "addin/win32/com/result_macros.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/result_macros.h"
 
 namespace {
 
@@ -54,8 +54,9 @@ IUnknown* cached_factory = nullptr;
 HRESULT CachedFactory(ComPtr<IUnknown>* factory) {
   AcquireSRWLockExclusive(&factory_lock);
   if (!cached_factory) {
-    auto* made = new (std::nothrow) ClassFactory;
-    if (made) made->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&cached_factory));
+    ComPtr<IUnknown> made;
+    if (auto* factory = new (std::nothrow) ClassFactory) QueryTo(factory, &made);
+    cached_factory = made.detach();
   }
   *factory = ComPtr<IUnknown>(cached_factory);
   ReleaseSRWLockExclusive(&factory_lock);

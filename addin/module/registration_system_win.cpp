@@ -3,10 +3,10 @@
 #include <cwctype>
 #include <vector>
 
-#include "addin/win32/com/result_macros.h"
+#include "platform/win32/com/result_macros.h"
 #include "platform/win32/this_module.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/wide_text.h"
 
 // The per-user type-library registration is in oleaut32 since Windows Vista; mingw-w64
 // declares neither function.
@@ -24,15 +24,9 @@ std::wstring Wide(const std::string& ansi) { return WideFromBytes(ansi, CP_ACP);
 
 // `spelled`, when given, tells whether every character has a place in the code page.
 std::string Ansi(const std::wstring& wide, bool* spelled = nullptr) {
-  if (spelled) *spelled = true;
-  if (wide.empty()) return std::string();
-  BOOL lost = FALSE;
-  const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
-                                         nullptr, 0, nullptr, &lost);
-  std::string ansi(length, '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &ansi[0], length,
-                      nullptr, &lost);
-  if (spelled) *spelled = !lost;
+  bool defaulted = false;
+  std::string ansi = BytesFromWide(wide, CP_ACP, Unspellable::kLookAlike, &defaulted);
+  if (spelled) *spelled = !defaulted;
   return ansi;
 }
 

@@ -7,7 +7,7 @@
 
 #include "addin/module/this_build.h"
 #include "addin/registration.h"
-#include "addin/win32/com/com_ptr.h"
+#include "platform/win32/com/com_ptr.h"
 
 // Whom a registration serves: the whole machine (HKEY_CLASSES_ROOT, administrators)
 // or the current user alone (the user's own classes, no administrator rights needed).

@@ -7,6 +7,7 @@
 #include "addin/module/module_lock.h"
 #include "addin/win32/command_bars_dispatch.h"
 #include "addin/win32/office_dispatch.h"
+#include "platform/win32/com/result_macros.h"
 
 namespace {
 
@@ -146,17 +147,14 @@ STDMETHODIMP TVantorelleImpl::OnConnection(IDispatch* application, ext_ConnectMo
   // A host that is not PowerPoint is refused before anything is touched.
   if (!application) return E_POINTER;
   ComPtr<IDispatch> powerpoint;
-  const HRESULT asked = application->QueryInterface(kIidPowerPointApplication,
-                                                    reinterpret_cast<void**>(powerpoint.put()));
-  if (FAILED(asked)) return asked;
+  RETURN_IF_FAILED(QueryTo(application, kIidPowerPointApplication, &powerpoint));
   application_ = powerpoint;
 
   // A connection after an earlier one adds a new pair; the old controls stay, unheard.
   sinks_.DisconnectAll();
   controls_ = CommandControls();
   std::unique_ptr<office::CommandBars> bars;
-  const HRESULT reached = DispatchCommandBars(application_.get(), checker_, &bars);
-  if (FAILED(reached)) return reached;
+  RETURN_IF_FAILED(DispatchCommandBars(application_.get(), checker_, &bars));
   if (!bars) return E_FAIL;
   std::unique_ptr<ButtonFace> face = build_.pastes_face ? MakePastedFace(ports_.picture_module)
                                                         : MakePictureFace(ports_.picture_module);

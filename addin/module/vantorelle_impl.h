@@ -10,9 +10,9 @@
 #include "addin/module/addin_ports.h"
 #include "addin/module/click_sink.h"
 #include "addin/module/this_build.h"
-#include "addin/win32/com/com_ptr.h"
 #include "common/seeded_random.h"
 #include "extensibility.h"
+#include "platform/win32/com/com_ptr.h"
 
 // The add-in object, coclass Vantorelle: what PowerPoint creates and connects through
 // _IDTExtensibility2. Connected, it holds PowerPoint's application, has placed its button

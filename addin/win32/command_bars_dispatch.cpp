@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "addin/win32/com/com_ptr.h"
-#include "addin/win32/com/dispatch.h"
-#include "addin/win32/com/result_macros.h"
 #include "addin/win32/dispatch_adapter.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/dispatch.h"
+#include "platform/win32/com/result_macros.h"
 
 // {000C0351-0000-0000-C000-000000000046}
 const IID kDiidCommandBarButtonEvents = {0x000C0351, 0x0000, 0x0000,
@@ -43,8 +43,7 @@ class ControlAdapter : public office::CommandBarControl, public DispatchAdapter 
   HResult GetControls(std::unique_ptr<office::CommandBarControls>* controls) override;
   bool IsPopup() override {
     ComPtr<IUnknown> popup;
-    return SUCCEEDED(object()->QueryInterface(kIidCommandBarPopup,
-                                              reinterpret_cast<void**>(popup.put())));
+    return SUCCEEDED(QueryTo(object(), kIidCommandBarPopup, &popup));
   }
 
  private:
@@ -100,9 +99,9 @@ class BarAdapter : public office::CommandBar, public DispatchAdapter {
 
   HResult Name(std::string* name) override {
     Variant value;
-    HRESULT hr = VANTORELLE_GUARDED(checker(), "this->get_Name((BSTR*)&pbstrName)",
-                                    DispatchGet(object(), "Name", &value));
-    if (FAILED(hr)) return hr;
+    const HRESULT hr = VANTORELLE_GUARDED(checker(), "this->get_Name((BSTR*)&pbstrName)",
+                                          DispatchGet(object(), "Name", &value));
+    RETURN_IF_FAILED(hr);
     return value.ToAnsi(name) ? hr : DISP_E_TYPEMISMATCH;
   }
   HResult GetControls(std::unique_ptr<office::CommandBarControls>* controls) override {
@@ -119,9 +118,9 @@ class BarsAdapter : public office::CommandBars, public DispatchAdapter {
 
   HResult Count(int32_t* count) override {
     Variant value;
-    HRESULT hr = VANTORELLE_GUARDED(checker(), "this->get_Count((int*)&pcToolbars)",
-                                    DispatchGet(object(), "Count", &value));
-    if (FAILED(hr)) return hr;
+    const HRESULT hr = VANTORELLE_GUARDED(checker(), "this->get_Count((int*)&pcToolbars)",
+                                          DispatchGet(object(), "Count", &value));
+    RETURN_IF_FAILED(hr);
     return value.ToInt32(count) ? hr : DISP_E_TYPEMISMATCH;
   }
   HResult Item(int32_t index, std::unique_ptr<office::CommandBar>* bar) override {
@@ -140,8 +139,7 @@ HRESULT ButtonEventsPoint(office::CommandBarControl& button, ComPtr<IConnectionP
   auto* adapter = dynamic_cast<ControlAdapter*>(&button);
   if (!adapter) return E_INVALIDARG;
   ComPtr<IConnectionPointContainer> container;
-  RETURN_IF_FAILED(adapter->object()->QueryInterface(
-      IID_IConnectionPointContainer, reinterpret_cast<void**>(container.put())));
+  RETURN_IF_FAILED(QueryTo(adapter->object(), &container));
   return container->FindConnectionPoint(kDiidCommandBarButtonEvents, point->put());
 }
 

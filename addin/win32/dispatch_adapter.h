@@ -8,8 +8,8 @@
 
 #include "addin/guarded_call.h"
 #include "addin/office/office_model.h"
-#include "addin/win32/com/com_ptr.h"
-#include "addin/win32/com/variant.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/variant.h"
 
 // The base of every late-bound adapter of the Office model: a counted reference to the
 // automation object it stands for, and the checker of the calls the add-in guards,

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "addin/win32/com/com_ptr.h"
-#include "addin/win32/com/dispatch.h"
-#include "addin/win32/com/result_macros.h"
 #include "addin/win32/dispatch_adapter.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/dispatch.h"
+#include "platform/win32/com/result_macros.h"
 
 // {D27CDB6C-AE6D-11CF-96B8-444553540000}
 const IID kIidShockwaveFlash = {0xD27CDB6C, 0xAE6D, 0x11CF,
@@ -71,7 +71,7 @@ class ControlObjectAdapter : public office::ControlObject, public DispatchAdapte
 
  private:
   HRESULT Query(const IID& iid, ComPtr<IDispatch>* control) {
-    return object()->QueryInterface(iid, reinterpret_cast<void**>(control->put()));
+    return QueryTo(object(), iid, control);
   }
 };
 

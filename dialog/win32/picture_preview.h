@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "addin/win32/com/com_ptr.h"
 #include "dialog/presenter/picture_preview.h"
+#include "platform/win32/com/com_ptr.h"
 
 // The album picture picker's preview: an owner-drawn static control that shows the
 // picture of the entry with the focus, an empty area for a folder or nothing, and the

@@ -2,38 +2,11 @@
 
 #include <windows.h>
 
-#include <climits>
-
 #include "common/ascii.h"
 #include "common/ports/locale.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
-
-bool ToUtf16(const std::string& text, unsigned code_page, std::wstring* wide) {
-  if (text.empty()) return true;
-  if (text.size() > INT_MAX) return false;
-  int size = static_cast<int>(text.size());
-  int n = MultiByteToWideChar(code_page, 0, text.data(), size, nullptr, 0);
-  if (n <= 0) return false;
-  wide->resize(static_cast<std::size_t>(n));
-  return MultiByteToWideChar(code_page, 0, text.data(), size, &(*wide)[0], n) == n;
-}
-
-// UTF-8 and UTF-7 take no default character: Windows refuses the call when one is given.
-const char* DefaultCharFor(unsigned code_page) {
-  return code_page == CP_UTF8 || code_page == CP_UTF7 ? nullptr : "?";
-}
-
-bool FromUtf16(const std::wstring& wide, unsigned code_page, std::string* text) {
-  if (wide.empty()) return true;
-  int size = static_cast<int>(wide.size());
-  const char* default_char = DefaultCharFor(code_page);
-  int n = WideCharToMultiByte(code_page, 0, wide.data(), size, nullptr, 0, default_char, nullptr);
-  if (n <= 0) return false;
-  text->resize(static_cast<std::size_t>(n));
-  return WideCharToMultiByte(code_page, 0, wide.data(), size, &(*text)[0], n, default_char,
-                             nullptr) == n;
-}
 
 class WinLocale : public Locale {
  public:
@@ -48,10 +21,12 @@ class WinLocale : public Locale {
 
 std::string ConvertCodePage(const std::string& text, unsigned from_code_page,
                             unsigned to_code_page) {
-  std::wstring wide;
-  std::string result;
-  if (!ToUtf16(text, from_code_page, &wide) || !FromUtf16(wide, to_code_page, &result))
-    return ReplacingAllButAscii(text);
+  // Nothing back for some text: Windows does not know one of the code pages.
+  const std::wstring wide = WideFromBytes(text, from_code_page);
+  if (wide.empty() != text.empty()) return ReplacingAllButAscii(text);
+  const std::string result =
+      BytesFromWide(wide, to_code_page, Unspellable::kLookAlikeOrQuestionMark);
+  if (result.empty() != wide.empty()) return ReplacingAllButAscii(text);
   return result;
 }
 

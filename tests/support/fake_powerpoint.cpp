@@ -1,6 +1,7 @@
 #include "support/fake_powerpoint.h"
 
 #include "addin/win32/office_dispatch.h"
+#include "platform/win32/com/result_macros.h"
 
 namespace {
 
@@ -10,12 +11,6 @@ FakeDispatch::Member Holding(ComPtr<IDispatch> object) {
     *result = Variant(object.get());
     return S_OK;
   };
-}
-
-ComPtr<IDispatch> Own(FakeDispatch* object) {
-  ComPtr<IDispatch> owned;
-  owned.attach(object);
-  return owned;
 }
 
 std::string Text(const Variant& value) {
@@ -33,8 +28,8 @@ HRESULT FakePowerPoint::Enter(const std::string& call) {
   return failing.count(member) ? E_FAIL : S_OK;
 }
 
-FakeDispatch* FakePowerPoint::Control(const std::string& class_name, std::size_t shape) {
-  FakeDispatch* control = new FakeDispatch;
+ComPtr<IDispatch> FakePowerPoint::Control(const std::string& class_name, std::size_t shape) {
+  auto control = MakeCom<FakeDispatch>();
   auto record = [this, shape](const char* property) {
     return [this, shape, property](const Variant& value) {
       HRESULT hr = Enter(std::string("Put Control.") + property);
@@ -48,9 +43,9 @@ FakeDispatch* FakePowerPoint::Control(const std::string& class_name, std::size_t
         .OnPut("EmbedMovie", record("EmbedMovie"));
   } else if (class_name == "WMPlayer.OCX.7") {
     control->AcceptInterface(kIidWmpPlayer4);
-    FakeDispatch* settings = new FakeDispatch;
+    auto settings = MakeCom<FakeDispatch>();
     settings->OnPut("autoStart", record("autoStart"));
-    ComPtr<IDispatch> owned = Own(settings);
+    ComPtr<IDispatch> owned = settings;
     control->OnPut("URL", record("URL"))
         .OnGet("settings", [this, owned](const std::vector<Variant>&, Variant* result) {
           HRESULT hr = Enter("Get Control.settings");
@@ -61,16 +56,16 @@ FakeDispatch* FakePowerPoint::Control(const std::string& class_name, std::size_t
   return control;
 }
 
-FakeDispatch* FakePowerPoint::Shape(std::size_t index, const std::string& class_name) {
-  ComPtr<IDispatch> control = Own(Control(class_name, index));
-  FakeDispatch* format = new FakeDispatch;
+ComPtr<IDispatch> FakePowerPoint::Shape(std::size_t index, const std::string& class_name) {
+  ComPtr<IDispatch> control = Control(class_name, index);
+  auto format = MakeCom<FakeDispatch>();
   format->OnGet("Object", [this, control](const std::vector<Variant>&, Variant* result) {
     HRESULT hr = Enter("Get OLEFormat.Object");
     if (SUCCEEDED(hr)) *result = Variant(control.get());
     return hr;
   });
-  ComPtr<IDispatch> owned_format = Own(format);
-  FakeDispatch* shape = new FakeDispatch;
+  ComPtr<IDispatch> owned_format = format;
+  auto shape = MakeCom<FakeDispatch>();
   auto size = [this, index](const char* property) {
     return [this, index, property](const Variant& value) {
       HRESULT hr = Enter(std::string("Put Shape.") + property);
@@ -95,34 +90,33 @@ FakeDispatch* FakePowerPoint::Shape(std::size_t index, const std::string& class_
 }
 
 FakePowerPoint::FakePowerPoint() {
-  FakeDispatch* shapes = new FakeDispatch;
+  auto shapes = MakeCom<FakeDispatch>();
   shapes->OnCall("AddOLEObject", [this](const std::vector<Variant>& args, Variant* result) {
-    HRESULT hr = Enter("Call Shapes.AddOLEObject");
-    if (FAILED(hr)) return hr;
+    RETURN_IF_FAILED(Enter("Call Shapes.AddOLEObject"));
     added.push_back({args, {}, false});
     std::string class_name = args.size() > 4 ? Text(args[4]) : std::string();
-    ComPtr<IDispatch> shape = Own(Shape(added.size() - 1, class_name));
+    ComPtr<IDispatch> shape = Shape(added.size() - 1, class_name);
     *result = Variant(shape.get());
     return S_OK;
   });
 
   // The walk from the window to the shapes, one property a step.
-  ComPtr<IDispatch> next = Own(shapes);
+  ComPtr<IDispatch> next = shapes;
   const char* const steps[][2] = {
       {"SlideRange", "Shapes"}, {"Selection", "SlideRange"}, {"Window", "Selection"}};
   for (const auto& step : steps) {
-    FakeDispatch* holder = new FakeDispatch;
+    auto holder = MakeCom<FakeDispatch>();
     std::string call = std::string("Get ") + step[0] + "." + step[1];
     FakeDispatch::Member hold = Holding(next);
     holder->OnGet(step[1], [this, call, hold](const std::vector<Variant>& args, Variant* result) {
       HRESULT hr = Enter(call);
       return SUCCEEDED(hr) ? hold(args, result) : hr;
     });
-    next = Own(holder);
+    next = holder;
   }
   ComPtr<IDispatch> window = next;
 
-  FakeDispatch* presentation = new FakeDispatch;
+  auto presentation = MakeCom<FakeDispatch>();
   presentation
       ->OnGet("Path",
               [this](const std::vector<Variant>&, Variant* result) {
@@ -131,14 +125,13 @@ FakePowerPoint::FakePowerPoint() {
                 return hr;
               })
       .OnCall("Save", [this](const std::vector<Variant>&, Variant*) {
-        HRESULT hr = Enter("Call Presentation.Save");
-        if (FAILED(hr)) return hr;
+        RETURN_IF_FAILED(Enter("Call Presentation.Save"));
         if (SUCCEEDED(save_result)) ++saves;
         return save_result;
       });
-  ComPtr<IDispatch> owned_presentation = Own(presentation);
+  ComPtr<IDispatch> owned_presentation = presentation;
 
-  FakeDispatch* application = new FakeDispatch;
+  auto application = MakeCom<FakeDispatch>();
   FakeDispatch::Member hold_presentation = Holding(owned_presentation);
   FakeDispatch::Member hold_window = Holding(window);
   application
@@ -152,5 +145,5 @@ FakePowerPoint::FakePowerPoint() {
                HRESULT hr = Enter("Get Application.ActiveWindow");
                return SUCCEEDED(hr) ? hold_window(args, result) : hr;
              });
-  application_ = Own(application);
+  application_ = application;
 }

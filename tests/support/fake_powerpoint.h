@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "addin/win32/com/com_ptr.h"
+#include "platform/win32/com/com_ptr.h"
 #include "support/fake_dispatch.h"
 
 // PowerPoint as far as the add-in reaches it, built from automation objects of the
@@ -38,8 +38,8 @@ class FakePowerPoint {
   std::vector<Added> added;
 
  private:
-  FakeDispatch* Control(const std::string& class_name, std::size_t shape);
-  FakeDispatch* Shape(std::size_t index, const std::string& class_name);
+  ComPtr<IDispatch> Control(const std::string& class_name, std::size_t shape);
+  ComPtr<IDispatch> Shape(std::size_t index, const std::string& class_name);
   HRESULT Enter(const std::string& call);
 
   ComPtr<IDispatch> application_;

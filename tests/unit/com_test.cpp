@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "addin/win32/com/bstr.h"
-#include "addin/win32/com/com_ptr.h"
-#include "addin/win32/com/dispatch.h"
-#include "addin/win32/com/variant.h"
+#include "platform/win32/com/bstr.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/dispatch.h"
+#include "platform/win32/com/variant.h"
 #include "support/fake_dispatch.h"
 
 namespace {
@@ -22,6 +22,25 @@ class Counted : public IUnknown {
   }
   ULONG STDMETHODCALLTYPE AddRef() override { return ++refs; }
   ULONG STDMETHODCALLTYPE Release() override { return --refs; }
+};
+
+// Starts with one reference and deletes itself at the last Release, as a COM object
+// does; `alive` counts the objects not yet deleted.
+class SelfDeleting final : public IUnknown {
+ public:
+  explicit SelfDeleting(int* alive) : alive_(alive) { ++*alive_; }
+  ULONG refs = 1;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --refs;
+    if (left == 0) delete this;
+    return left;
+  }
+
+ private:
+  ~SelfDeleting() { --*alive_; }
+  int* alive_;
 };
 
 // Scripting.Dictionary, which every Windows (and Wine) has, is a real late-bound
@@ -62,6 +81,47 @@ TEST(ComPtr, PutReleasesWhatItHeldAndDetachHandsTheReferenceOver) {
   EXPECT_EQ(p.detach(), &second);
   EXPECT_FALSE(p);
   EXPECT_EQ(second.refs, 1u);
+}
+
+TEST(ComPtr, MakeComTakesOverTheNewObjectsOneReference) {
+  int alive = 0;
+  {
+    ComPtr<SelfDeleting> made = MakeCom<SelfDeleting>(&alive);
+    ASSERT_EQ(alive, 1);
+    EXPECT_EQ(made->refs, 1u) << "no reference beside the one the object starts with";
+    ComPtr<IUnknown> as_base = made;
+    EXPECT_EQ(made->refs, 2u) << "held as its base, it is counted once more";
+    ComPtr<IUnknown> taken = MakeCom<SelfDeleting>(&alive);
+    EXPECT_EQ(alive, 2);
+    EXPECT_EQ(static_cast<SelfDeleting*>(taken.get())->refs, 1u)
+        << "a new object handed to its base keeps its one reference";
+  }
+  EXPECT_EQ(alive, 0) << "the last ComPtr deletes each object";
+}
+
+TEST(ComPtr, QueryToReleasesWhatItHeldAndHoldsTheAnswer) {
+  Counted object, held_before;
+  ComPtr<IUnknown> source(&object);
+  ComPtr<IUnknown> answer(&held_before);
+  EXPECT_EQ(source.query_to(&answer), S_OK);
+  EXPECT_EQ(answer.get(), &object);
+  EXPECT_EQ(object.refs, 3u) << "the start, the source's and the answer's";
+  EXPECT_EQ(held_before.refs, 1u) << "what the answer held before is released";
+
+  EXPECT_EQ(QueryTo(&object, IID_IDispatch, &answer), E_NOINTERFACE);
+  EXPECT_FALSE(answer) << "a refused interface leaves nothing behind";
+  EXPECT_EQ(object.refs, 2u);
+
+  EXPECT_EQ(QueryTo(&object, IID_IUnknown, &answer), S_OK);
+  EXPECT_EQ(object.refs, 3u);
+}
+
+TEST(ComPtr, QueryToOfNothingIsAPointerError) {
+  ComPtr<IUnknown> empty;
+  ComPtr<IUnknown> answer;
+  EXPECT_EQ(empty.query_to(&answer), E_POINTER);
+  EXPECT_EQ(QueryTo(static_cast<IDispatch*>(nullptr), IID_IDispatch, &answer), E_POINTER);
+  EXPECT_FALSE(answer);
 }
 
 TEST(Bstr, AnsiTextSurvivesTheWayThroughUtf16) {
@@ -137,7 +197,7 @@ TEST_F(DictionaryTest, FailuresComeBackAsTheirOwnCodes) {
 }
 
 TEST(FakeDispatch, ServesTheHelpersArgumentsInTheirNaturalOrder) {
-  FakeDispatch* shapes = new FakeDispatch;
+  auto shapes = MakeCom<FakeDispatch>();
   std::vector<Variant> seen;
   std::string movie;
   shapes->OnCall("AddOLEObject", [&](const std::vector<Variant>& args, Variant* result) {
@@ -146,8 +206,7 @@ TEST(FakeDispatch, ServesTheHelpersArgumentsInTheirNaturalOrder) {
     return S_OK;
   });
   shapes->OnPut("Movie", [&](const Variant& value) { return value.ToAnsi(&movie) ? S_OK : E_FAIL; });
-  ComPtr<IDispatch> object;
-  object.attach(shapes);
+  ComPtr<IDispatch> object = shapes;
 
   Variant result;
   ASSERT_EQ(DispatchCall(object.get(), "addoleobject",

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "addin/win32/com/com_ptr.h"
 #include "common/ports/error_text.h"
 #include "fakes/fake_debugger.h"
 #include "fakes/fake_prompt.h"
+#include "platform/win32/com/com_ptr.h"
 #include "support/fake_button_events.h"
 #include "support/fake_dispatch.h"
 
@@ -20,12 +20,6 @@ const IID kIidCommandBarPopup = {0x000C030A, 0x0000, 0x0000,
                                  {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 using namespace office;
-
-ComPtr<IDispatch> Own(FakeDispatch* object) {
-  ComPtr<IDispatch> owned;
-  owned.attach(object);
-  return owned;
-}
 
 FakeDispatch::Member Returning(Variant value) {
   return [value](const std::vector<Variant>&, Variant* result) {
@@ -39,8 +33,8 @@ class CommandBarsDispatchTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-    FakeDispatch* button = new FakeDispatch;
-    button_ = button;
+    auto button = MakeCom<FakeDispatch>();
+    button_ = button.get();
     for (const char* property : {"Caption", "TooltipText", "Tag", "Visible", "Enabled", "Style"})
       button->OnPut(property, [this, property](const Variant& value) {
         std::string text;
@@ -53,25 +47,25 @@ class CommandBarsDispatchTest : public testing::Test {
       return S_OK;
     });
     button->Expose(IID_IConnectionPointContainer, static_cast<IConnectionPointContainer*>(&events_));
-    ComPtr<IDispatch> owned_button = Own(button);
+    ComPtr<IDispatch> owned_button = button;
 
-    FakeDispatch* items = new FakeDispatch;
+    auto items = MakeCom<FakeDispatch>();
     items->OnCall("Add", [this, owned_button](const std::vector<Variant>& args, Variant* result) {
       add_args_ = args;
       *result = Variant(owned_button.get());
       return Fail("Add");
     });
-    ComPtr<IDispatch> owned_items = Own(items);
-    FakeDispatch* popup = new FakeDispatch;
+    ComPtr<IDispatch> owned_items = items;
+    auto popup = MakeCom<FakeDispatch>();
     popup->AcceptInterface(kIidCommandBarPopup);
-    popup->OnGet("Control", Returning(Variant(popup)))
+    popup->OnGet("Control", Returning(Variant(popup.get())))
         .OnGet("Controls", [this, owned_items](const std::vector<Variant>&, Variant* result) {
           *result = Variant(owned_items.get());
           return Fail("Controls");
         });
-    ComPtr<IDispatch> owned_popup = Own(popup);
+    ComPtr<IDispatch> owned_popup = popup;
 
-    FakeDispatch* menus = new FakeDispatch;
+    auto menus = MakeCom<FakeDispatch>();
     menus->OnGet("Count", Returning(Variant(int32_t{4})));
     menus->OnGet("Item", [this, owned_popup](const std::vector<Variant>& args, Variant* result) {
       int32_t position = 0;
@@ -79,10 +73,10 @@ class CommandBarsDispatchTest : public testing::Test {
       *result = Variant(owned_popup.get());
       return Fail("Item");
     });
-    ComPtr<IDispatch> owned_menus = Own(menus);
+    ComPtr<IDispatch> owned_menus = menus;
 
     auto bar = [this](const char* name, ComPtr<IDispatch> controls) {
-      FakeDispatch* b = new FakeDispatch;
+      auto b = MakeCom<FakeDispatch>();
       std::string bar_name = name;
       b->OnGet("Name", [this, bar_name](const std::vector<Variant>&, Variant* result) {
            *result = Variant(bar_name);
@@ -92,12 +86,12 @@ class CommandBarsDispatchTest : public testing::Test {
             *result = Variant(controls.get());
             return Fail("Controls");
           });
-      return Own(b);
+      return ComPtr<IDispatch>(b);
     };
     ComPtr<IDispatch> standard = bar("Standard", owned_items);
     ComPtr<IDispatch> menu_bar = bar("Menu Bar", owned_menus);
 
-    FakeDispatch* bars = new FakeDispatch;
+    auto bars = MakeCom<FakeDispatch>();
     bars->OnGet("Count", [this](const std::vector<Variant>&, Variant* result) {
            *result = Variant(int32_t{2});
            return Fail("Count");
@@ -112,10 +106,10 @@ class CommandBarsDispatchTest : public testing::Test {
                  return S_OK;
                })
         .OnGet("ActiveMenuBar", Returning(Variant(menu_bar.get())));
-    ComPtr<IDispatch> owned_bars = Own(bars);
-    FakeDispatch* application = new FakeDispatch;
+    ComPtr<IDispatch> owned_bars = bars;
+    auto application = MakeCom<FakeDispatch>();
     application->OnGet("CommandBars", Returning(Variant(owned_bars.get())));
-    application_ = Own(application);
+    application_ = application;
   }
   void TearDown() override {
     application_.reset();
@@ -248,8 +242,7 @@ TEST_F(CommandBarsDispatchTest, ConnectsAndDisconnectsTheButtonsClick) {
   ASSERT_EQ(bar->GetControls(&controls), kOk);
   ASSERT_EQ(controls->Add(kButtonControlType, true, &button), kOk);
 
-  FakeDispatch* sink = new FakeDispatch;
-  ComPtr<IDispatch> owned_sink = Own(sink);
+  ComPtr<IDispatch> owned_sink = MakeCom<FakeDispatch>();
   DWORD cookie = 0;
   ASSERT_EQ(AdviseButtonEvents(*button, owned_sink.get(), &cookie), S_OK);
   EXPECT_EQ(events_.sink, owned_sink.get());

@@ -17,6 +17,7 @@
 #include "fakes/fake_debugger.h"
 #include "fakes/fake_prompt.h"
 #include "memory_office/recording_office.h"
+#include "platform/win32/com/result_macros.h"
 #include "vanhost/automation/automation_object.h"
 #include "vanhost/automation/command_bars_automation.h"
 #include "vanhost/automation/powerpoint_automation.h"
@@ -39,9 +40,9 @@ class PictureFace : public ButtonFace {
     description.picType = PICTYPE_BITMAP;
     description.bmp.hbitmap = Picture16();
     ComPtr<IDispatch> picture;
-    HRESULT hr = OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE,
-                                          reinterpret_cast<void**>(picture.put()));
-    return FAILED(hr) ? hr : SetButtonPicture(control, picture.get());
+    RETURN_IF_FAILED(OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE,
+                                              reinterpret_cast<void**>(picture.put())));
+    return SetButtonPicture(control, picture.get());
   }
 };
 
@@ -69,7 +70,7 @@ class Sinks : public ClickSinks {
   std::vector<std::pair<office::CommandBarControl*, DWORD>> cookies;
 
   Sinks() {
-    auto* sink = new AutomationObject;
+    ComPtr<AutomationObject> sink = MakeCom<AutomationObject>();
     sink->OnCall("Click", [this](const std::vector<Variant>& args, Variant*) {
       ComPtr<IDispatch> control;
       std::string tag = "(no control)";
@@ -82,7 +83,7 @@ class Sinks : public ClickSinks {
       clicks.push_back(tag + (cancel_default_by_reference ? "" : " (odd arguments)"));
       return S_OK;
     });
-    sink_ = Owned(sink);
+    sink_ = sink;
   }
   void Connect(int, office::CommandBarControl& control) override {
     DWORD cookie = 0;
@@ -98,8 +99,7 @@ class Sinks : public ClickSinks {
     DISPID id = 0;
     wchar_t name[] = L"Tag";
     LPOLESTR names[] = {name};
-    HRESULT hr = control->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-    if (FAILED(hr)) return hr;
+    RETURN_IF_FAILED(control->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id));
     DISPPARAMS none = {nullptr, nullptr, 0, 0};
     return control->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
                            value->put(), nullptr, nullptr);
@@ -273,12 +273,8 @@ TEST_F(OfficeAutomation, TheMediaPlayerKeepsItsAddressAndSettings) {
 
 TEST_F(OfficeAutomation, TheApplicationAnswersForPowerPointsInterfaceAndNoOther) {
   ComPtr<IUnknown> answer;
-  EXPECT_EQ(application_->QueryInterface(kPowerPointApplicationInterface,
-                                         reinterpret_cast<void**>(answer.put())),
-            S_OK);
-  EXPECT_EQ(application_->QueryInterface(kCommandBarPopupInterface,
-                                         reinterpret_cast<void**>(answer.put())),
-            E_NOINTERFACE);
+  EXPECT_EQ(application_.query_to(kPowerPointApplicationInterface, &answer), S_OK);
+  EXPECT_EQ(application_.query_to(kCommandBarPopupInterface, &answer), E_NOINTERFACE);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ class FakeOfficeUi {
   // A new application object each time, as PowerPoint hands one to each connection.
   ComPtr<IDispatch> Application() {
     if (is_powerpoint) return PowerPointApplication(office, bars);
-    return Owned(new AutomationObject);  // another host, not PowerPoint's _Application
+    return MakeCom<AutomationObject>();  // another host, not PowerPoint's _Application
   }
 
   void RenameStandardBar(const std::string& name) { bars.model().bars()[1]->name = name; }
@@ -353,14 +353,13 @@ TEST_F(AddinConnection, QueryInterfaceAnswersTheAddinInterfaceForIDispatch) {
   ComPtr<IDispatch> dispatch;
   ComPtr<IDispatch> own;
   ComPtr<IUnknown> identity;
-  ASSERT_EQ(addin_->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.put())), S_OK);
+  ASSERT_EQ(addin_.query_to(&dispatch), S_OK);
   EXPECT_EQ(static_cast<void*>(dispatch.get()), static_cast<void*>(addin_.get()));
-  ASSERT_EQ(addin_->QueryInterface(kTestInterface, reinterpret_cast<void**>(own.put())), S_OK);
+  ASSERT_EQ(addin_.query_to(kTestInterface, &own), S_OK);
   EXPECT_NE(static_cast<void*>(own.get()), static_cast<void*>(addin_.get()));
-  ASSERT_EQ(own->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(identity.put())), S_OK);
+  ASSERT_EQ(own.query_to(&identity), S_OK);
   ComPtr<IUnknown> identity_again;
-  ASSERT_EQ(addin_->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(identity_again.put())),
-            S_OK);
+  ASSERT_EQ(addin_.query_to(&identity_again), S_OK);
   EXPECT_EQ(identity.get(), identity_again.get());
 }
 

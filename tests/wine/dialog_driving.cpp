@@ -149,11 +149,38 @@ void ChooseEntry(HWND main_window, int id, const wchar_t* text) {
 
 void Tick(HWND main_window, int id) { Press(main_window, id); }
 
+namespace {
+
+// The box of each page that takes the file, the text or the web address; none (0) on the
+// album's and the clocks' pages.
+constexpr int kTypedBox[] = {control_id::kFlashFile, control_id::kFlvFile, control_id::kMp3File,
+                             control_id::kScrollingText, 0, 0, control_id::kMediaFile,
+                             control_id::kUrl};
+
+}  // namespace
+
+void FillPage(HWND main_window, const PageFilling& filling) {
+  const int page = static_cast<int>(filling.page);
+  if (filling.page != Page::kFlashMovie) ChoosePage(main_window, page);
+  if (!filling.typed.empty()) Type(main_window, kTypedBox[page], filling.typed.c_str());
+  if (filling.player_style >= 0) {
+    HWND styles = Control(main_window, control_id::kPlayerStyle);
+    SendMessageW(styles, LB_SETCURSEL, filling.player_style, 0);
+    Notify(styles, LBN_SELCHANGE);
+  }
+  for (int box : filling.ticked) Tick(main_window, box);
+}
+
 // The source files of a scenario lie in a folder below the presentation's, so OK copies
 // them up into it.
 std::string SourceFile(const std::string& folder, const char* name, const std::string& bytes) {
   WideSourceFile(folder, Wide(name), bytes);
   return folder + "source\\" + name;
+}
+
+std::string SampleMovie(const std::string& folder) {
+  return SourceFile(folder, "Movie.swf",
+                    ReadFile(VANTORELLE_TEST_DATA "\\swf\\swfobject__swfobject_test.swf"));
 }
 
 std::wstring WideSourceFile(const std::string& folder, const std::wstring& name,

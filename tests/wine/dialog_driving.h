@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 constexpr DWORD kPatience = 20000;  // milliseconds for the window to come or go
 
@@ -39,9 +40,35 @@ void SelectListViewEntry(HWND list, int index);
 // LVM_SETITEMSTATE, likewise; index -1 sets the state of every entry.
 void SetListViewEntryState(HWND list, int index, UINT state, UINT mask);
 
+// The pages, in the order of the dialog's page list.
+enum class Page {
+  kFlashMovie,
+  kFlvPlayer,
+  kMp3Player,
+  kScrollingText,
+  kAlbum,
+  kClock,
+  kMediaPlayer,
+  kWebPage,
+};
+
+// A page as a user fills it before pressing OK or Cancel: the page chosen in the list
+// (the Flash movie's is shown at the start and is not chosen again), `typed` typed into
+// its box for the file, the text or the web address, then for the MP3 player its look
+// chosen in the list, then the check boxes of `ticked` ticked.
+struct PageFilling {
+  Page page;
+  std::wstring typed = L"";
+  int player_style = -1;  // the index in the list of looks; -1 leaves it as it is
+  std::vector<int> ticked = {};
+};
+void FillPage(HWND main_window, const PageFilling& filling);
+
 // The source files of a scenario lie in a folder below the presentation's, so OK copies
 // them up into it.
 std::string SourceFile(const std::string& folder, const char* name, const std::string& bytes);
+// The test data's Flash movie as the source file "Movie.swf".
+std::string SampleMovie(const std::string& folder);
 // The same for a name that the session's code page may not spell.
 std::wstring WideSourceFile(const std::string& folder, const std::wstring& name,
                             const std::string& bytes);

@@ -576,7 +576,7 @@ void DrivePicturePreview(HWND w, const std::wstring& no_preview, const std::stri
   SourceFile(g_folder, "blue.jpg", TestPicture("blue.jpg"));
   SourceFile(g_folder, "broken.jpg", std::string("\xFF\xD8\xFF\xC0 not a picture, only junk"));
   CreateDirectoryA((g_folder + "source\\trips").c_str(), nullptr);
-  ChoosePage(w, 4);
+  FillPage(w, {Page::kAlbum});
   HWND dialog = OpenFileDialog(w, control_id::kAlbumAdd);
   if (!dialog) return;
   OpenFolderInFileDialog(dialog, Wide(g_folder + "source"));
@@ -671,7 +671,7 @@ const std::map<std::string, Scenario>& Scenarios() {
   static const std::map<std::string, Scenario> scenarios = {
       {"clock",
        {[](HWND w) {
-          ChoosePage(w, 5);
+          FillPage(w, {Page::kClock});
           Check(IsEnabled(w, control_id::kOk), "OK is enabled on the clocks page at once");
           const std::vector<std::wstring> clocks = ListViewCaptions(Control(w, control_id::kClocks));
           Check(clocks.size() == 24 && clocks[0] == L"1" && clocks[23] == L"24",
@@ -681,7 +681,7 @@ const std::map<std::string, Scenario>& Scenarios() {
         {Clock, 1, "", "%Clock01.swf", {"Clock01.swf"}}}},
       {"web-page",
        {[](HWND w) {
-          ChoosePage(w, 7);
+          FillPage(w, {Page::kWebPage});
           Check(!IsEnabled(w, control_id::kOk), "OK is disabled while the address is empty");
           Type(w, control_id::kUrl, L"http://example.com/");
           Check(IsEnabled(w, control_id::kOk), "OK is enabled once an address is typed");
@@ -690,15 +690,13 @@ const std::map<std::string, Scenario>& Scenarios() {
         {WebPage, 1, "Browser001.htm", "%Browser.swf", {"Browser001.htm", "Browser.swf"}}}},
       {"enter-presses-ok",
        {[](HWND w) {
-          ChoosePage(w, 7);
-          Type(w, control_id::kUrl, L"https://example.org/");
+          FillPage(w, {Page::kWebPage, L"https://example.org/"});
           PressKey(w, control_id::kUrl, VK_RETURN);
         },
         {WebPage, 1, "Browser001.htm", "%Browser.swf", {"Browser001.htm", "Browser.swf"}}}},
       {"cancel",
        {[](HWND w) {
-          ChoosePage(w, 7);
-          Type(w, control_id::kUrl, L"http://example.com/");
+          FillPage(w, {Page::kWebPage, L"http://example.com/"});
           Press(w, control_id::kCancel);
         },
         {None, 0, "", "", {}}}},
@@ -708,7 +706,7 @@ const std::map<std::string, Scenario>& Scenarios() {
        {[](HWND w) { PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0); }, {None, 0, "", "", {}}}},
       {"failed-ok-then-cancel",
        {[](HWND w) {
-          Type(w, control_id::kFlashFile, L"Z:\\no\\such\\movie.swf");
+          FillPage(w, {Page::kFlashMovie, L"Z:\\no\\such\\movie.swf"});
           PostMessageW(Control(w, control_id::kOk), BM_CLICK, 0, 0);
           Check(CloseMessageBox(w), "the missing movie is told in a message box");
           Check(IsWindow(w), "the window stays open after a failed OK");
@@ -717,43 +715,34 @@ const std::map<std::string, Scenario>& Scenarios() {
         {None, 1, "", "", {}}}},
       {"flash-movie",
        {[](HWND w) {
-          const std::string movie = SourceFile(g_folder, "Movie.swf",
-              ReadFile(VANTORELLE_TEST_DATA "\\swf\\swfobject__swfobject_test.swf"));
-          Type(w, control_id::kFlashFile, Wide(movie).c_str());
-          Tick(w, control_id::kFlashEmbed);
+          FillPage(w, {Page::kFlashMovie, Wide(SampleMovie(g_folder)), -1,
+                       {control_id::kFlashEmbed}});
           Press(w, control_id::kOk);
         },
         {FlashMovie, 1, "%Movie.swf", "%SWFPlayer.swf", {"Movie.swf", "SWFPlayer.swf"}},
         [](const TInsertRequest& r) { Check(r.Embed == 1, "Embed follows its check box"); }}},
       {"flv-player",
        {[](HWND w) {
-          ChoosePage(w, 1);
-          Type(w, control_id::kFlvFile, Wide(SourceFile(g_folder, "clip.flv", "FLV")).c_str());
+          FillPage(w, {Page::kFlvPlayer, Wide(SourceFile(g_folder, "clip.flv", "FLV"))});
           Press(w, control_id::kOk);
         },
         {FlvPlayer, 1, "%clip.flv", "%FLVPlayer.swf", {"clip.flv", "FLVPlayer.swf"}}}},
       {"mp3-player",
        {[](HWND w) {
-          ChoosePage(w, 2);
-          Type(w, control_id::kMp3File, Wide(SourceFile(g_folder, "song.mp3", "ID3")).c_str());
-          HWND styles = Control(w, control_id::kPlayerStyle);
-          SendMessageW(styles, LB_SETCURSEL, 2, 0);
-          Notify(styles, LBN_SELCHANGE);
+          FillPage(w, {Page::kMp3Player, Wide(SourceFile(g_folder, "song.mp3", "ID3")), 2});
           Press(w, control_id::kOk);
         },
         {Mp3Player, 1, "%song.mp3", "%MP3Player03.swf", {"song.mp3", "MP3Player03.swf"}}}},
       {"media-player",
        {[](HWND w) {
-          ChoosePage(w, 6);
-          Type(w, control_id::kMediaFile, Wide(SourceFile(g_folder, "talk.wmv", "WMV")).c_str());
+          FillPage(w, {Page::kMediaPlayer, Wide(SourceFile(g_folder, "talk.wmv", "WMV"))});
           Press(w, control_id::kOk);
         },
         {MediaPlayer, 1, "%talk.wmv", "", {"talk.wmv"}}}},
       // A system colour reaches the request as the colour the user sees now.
       {"scrolling-text",
        {[](HWND w) {
-          ChoosePage(w, 3);
-          Type(w, control_id::kScrollingText, L"Hello\r\nworld");
+          FillPage(w, {Page::kScrollingText, L"Hello\r\nworld"});
           ChooseEntry(w, control_id::kScrollingSize, L"20");
           ChooseEntry(w, control_id::kScrollingLeading, L"3");
           const LONG color_style = GetWindowLongW(Control(w, control_id::kTextColor), GWL_STYLE);
@@ -783,7 +772,7 @@ const std::map<std::string, Scenario>& Scenarios() {
           const std::wstring movie =
               WideSourceFile(g_folder, std::wstring(kThaiName) + L".swf", movie_bytes);
           g_expected_media_path = g_folder + ShortName(movie);
-          Type(w, control_id::kFlashFile, movie.c_str());
+          FillPage(w, {Page::kFlashMovie, movie});
           Check(IsEnabled(w, control_id::kOk), "OK is enabled for the Thai name");
           Press(w, control_id::kOk);
           Check(ReadFile(g_expected_media_path) == movie_bytes, "the movie is copied whole");
@@ -796,7 +785,7 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"unspellable-missing-file",
        {[](HWND w) {
           const std::wstring missing = Wide(g_folder) + L"nowhere\\" + kThaiName + L".swf";
-          Type(w, control_id::kFlashFile, missing.c_str());
+          FillPage(w, {Page::kFlashMovie, missing});
           PostMessageW(Control(w, control_id::kOk), BM_CLICK, 0, 0);
           const std::wstring told = MessageBoxTextThenOk(w);
           Check(told.find(L"non-Unicode") != std::wstring::npos,
@@ -807,9 +796,8 @@ const std::map<std::string, Scenario>& Scenarios() {
         {None, 1, "", "", {}}}},
       {"scrolling-text-utf8",
        {[](HWND w) {
-          ChoosePage(w, 3);
-          Type(w, control_id::kScrollingText,
-               (std::wstring(kThaiName) + L"\r\n\x20AC \x0416 \x4F60\x597D").c_str());
+          FillPage(w, {Page::kScrollingText,
+                       std::wstring(kThaiName) + L"\r\n\x20AC \x0416 \x4F60\x597D"});
           Press(w, control_id::kOk);
           Check(ReadFile(g_folder + "Text001.txt") ==
                     "\xEF\xBB\xBF"
@@ -826,7 +814,7 @@ const std::map<std::string, Scenario>& Scenarios() {
             SourceFile(g_folder, name, std::string("picture ") + name);
           SourceFile(g_folder, "music.mp3", "ID3 music");
           const std::wstring source = Wide(g_folder + "source");
-          ChoosePage(w, 4);
+          FillPage(w, {Page::kAlbum});
           Check(!IsEnabled(w, control_id::kOk), "OK is disabled until a picture is added");
           PickThroughFileDialog(w, control_id::kAlbumAdd, source, L"\"a.jpg\" \"b.png\" \"c.JPEG\"");
           HWND list = Control(w, control_id::kAlbumPictures);
@@ -999,7 +987,7 @@ const std::map<std::string, Scenario>& Scenarios() {
       // The host's quit message ends the dialog unconfirmed and is posted again.
       {"quit-message",
        {[](HWND w) {
-          ChoosePage(w, 5);
+          FillPage(w, {Page::kClock});
           PostThreadMessageW(GetWindowThreadProcessId(w, nullptr), WM_QUIT, 7, 0);
         },
         {None, 0, "", "", {}, true, true}}},

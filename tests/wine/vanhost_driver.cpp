@@ -56,41 +56,28 @@ struct Scenario {
 
 // ---- the scenarios
 
-std::string SampleMovie(const std::string& folder) {
-  return SourceFile(folder, "Movie.swf",
-                    ReadFile(VANTORELLE_TEST_DATA "\\swf\\swfobject__swfobject_test.swf"));
-}
-
 void DriveFlashMovie(HWND w, const std::string& folder) {
-  Type(w, control_id::kFlashFile, Wide(SampleMovie(folder)).c_str());
-  Tick(w, control_id::kFlashEmbed);
+  FillPage(w, {Page::kFlashMovie, Wide(SampleMovie(folder)), -1, {control_id::kFlashEmbed}});
   Press(w, control_id::kOk);
 }
 
 void DriveFlv(HWND w, const std::string& folder) {
-  ChoosePage(w, 1);
-  Type(w, control_id::kFlvFile, Wide(SourceFile(folder, "clip.flv", "FLV")).c_str());
+  FillPage(w, {Page::kFlvPlayer, Wide(SourceFile(folder, "clip.flv", "FLV"))});
   Press(w, control_id::kOk);
 }
 
 void DriveMp3(HWND w, const std::string& folder) {
-  ChoosePage(w, 2);
-  Type(w, control_id::kMp3File, Wide(SourceFile(folder, "song.mp3", "ID3")).c_str());
-  HWND styles = Control(w, control_id::kPlayerStyle);
-  SendMessageW(styles, LB_SETCURSEL, 2, 0);
-  Notify(styles, LBN_SELCHANGE);
+  FillPage(w, {Page::kMp3Player, Wide(SourceFile(folder, "song.mp3", "ID3")), 2});
   Press(w, control_id::kOk);
 }
 
 void DriveScrollingText(HWND w, const std::string&) {
-  ChoosePage(w, 3);
-  Type(w, control_id::kScrollingText, L"Hello from vanhost");
-  Tick(w, control_id::kBold);
+  FillPage(w, {Page::kScrollingText, L"Hello from vanhost", -1, {control_id::kBold}});
   Press(w, control_id::kOk);
 }
 
 void DriveAlbum(HWND w, const std::string& folder) {
-  ChoosePage(w, 4);
+  FillPage(w, {Page::kAlbum});
   SourceFile(folder, "beach.jpg",
              std::string("\xFF\xD8\xFF\xE0", 4) + "JFIF picture" + "\xFF\xD9");
   PickThroughFileDialog(w, control_id::kAlbumAdd, Wide(folder + "source"), L"beach.jpg");
@@ -99,14 +86,14 @@ void DriveAlbum(HWND w, const std::string& folder) {
 }
 
 void DriveClock(HWND w, const std::string&) {
-  ChoosePage(w, 5);
+  FillPage(w, {Page::kClock});
   Press(w, control_id::kOk);
 }
 
 // The README's main job: the seventh clock chosen in the list as a click would choose
 // it, and a picture of the dialog left beside the presentation folder.
 void DriveDemoClock(HWND w, const std::string& folder) {
-  ChoosePage(w, 5);
+  FillPage(w, {Page::kClock});
   HWND clocks = Control(w, control_id::kClocks);
   SelectListViewEntry(clocks, 6);
   SendMessageW(clocks, LVM_ENSUREVISIBLE, 6, FALSE);
@@ -115,20 +102,17 @@ void DriveDemoClock(HWND w, const std::string& folder) {
 }
 
 void DriveMediaPlayer(HWND w, const std::string& folder) {
-  ChoosePage(w, 6);
-  Type(w, control_id::kMediaFile, Wide(SourceFile(folder, "talk.wmv", "WMV")).c_str());
+  FillPage(w, {Page::kMediaPlayer, Wide(SourceFile(folder, "talk.wmv", "WMV"))});
   Press(w, control_id::kOk);
 }
 
 void DriveWebPage(HWND w, const std::string&) {
-  ChoosePage(w, 7);
-  Type(w, control_id::kUrl, L"http://example.com/");
+  FillPage(w, {Page::kWebPage, L"http://example.com/"});
   Press(w, control_id::kOk);
 }
 
 void DriveCancel(HWND w, const std::string&) {
-  ChoosePage(w, 7);
-  Type(w, control_id::kUrl, L"http://example.com/");
+  FillPage(w, {Page::kWebPage, L"http://example.com/"});
   Press(w, control_id::kCancel);
 }
 

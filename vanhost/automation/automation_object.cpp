@@ -1,6 +1,7 @@
 #include "vanhost/automation/automation_object.h"
 
 #include "common/ascii.h"
+#include "platform/win32/wide_text.h"
 
 AutomationObject::Entry& AutomationObject::EntryFor(const std::string& name) {
   for (Entry& entry : entries_)
@@ -36,7 +37,7 @@ HRESULT AutomationObject::QueryInterface(REFIID iid, void** out) {
   for (auto& part : parts_) {
     if (iid == part.first) {
       part.second->AddRef();
-      *out = part.second;
+      *out = part.second.get();
       return S_OK;
     }
   }
@@ -67,10 +68,7 @@ HRESULT AutomationObject::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMP
 HRESULT AutomationObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
   if (count != 1) return DISP_E_UNKNOWNNAME;
   // Callers may pass plain strings, not BSTRs: no length prefix to rely on.
-  char name_buffer[256] = {};
-  WideCharToMultiByte(CP_ACP, 0, names[0], -1, name_buffer, sizeof name_buffer - 1, nullptr,
-                      nullptr);
-  std::string name = name_buffer;
+  const std::string name = names[0] ? BytesFromWide(names[0], CP_ACP) : std::string();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (EqualsIgnoringAsciiCase(entries_[i].name, name)) {
       ids[0] = static_cast<DISPID>(i + 1);

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "addin/win32/com/variant.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/variant.h"
 
 // An automation object built from a table of members, reached by name through
 // GetIDsOfNames + Invoke as Office's objects are. The PowerPoint stand-in is made of
@@ -21,7 +22,7 @@ class AutomationObject : public IDispatch {
   // Answers a QueryInterface with a new reference in *out.
   using Query = std::function<HRESULT(void** out)>;
 
-  // New objects start with one reference, owned by the caller.
+  // New objects start with one reference, owned by the caller: made by MakeCom.
   AutomationObject() = default;
 
   // A property's getter and setter, or a method; names are matched without regard to
@@ -39,8 +40,7 @@ class AutomationObject : public IDispatch {
   // Answers QueryInterface for `iid` with another object (one that this object holds a
   // reference to), as a COM object may hand out a separate part of itself.
   AutomationObject& Expose(const IID& iid, IUnknown* part) {
-    part->AddRef();
-    parts_.push_back({iid, part});
+    parts_.push_back({iid, ComPtr<IUnknown>(part)});
     return *this;
   }
 
@@ -65,9 +65,7 @@ class AutomationObject : public IDispatch {
                                    VARIANT* result, EXCEPINFO*, UINT*) override;
 
  protected:
-  virtual ~AutomationObject() {
-    for (auto& part : parts_) part.second->Release();
-  }
+  virtual ~AutomationObject() = default;
 
  private:
   struct Entry {
@@ -82,14 +80,6 @@ class AutomationObject : public IDispatch {
   std::vector<Entry> entries_;  // DISPID = index + 1
   std::vector<std::string> calls_;
   std::vector<IID> accepted_;
-  std::vector<std::pair<IID, IUnknown*>> parts_;
+  std::vector<std::pair<IID, ComPtr<IUnknown>>> parts_;
   std::vector<std::pair<IID, Query>> queries_;
 };
-
-// Takes over the one reference a new object starts with.
-template <class T>
-ComPtr<IDispatch> Owned(T* object) {
-  ComPtr<IDispatch> owned;
-  owned.attach(object);
-  return owned;
-}

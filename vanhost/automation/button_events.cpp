@@ -84,8 +84,7 @@ HRESULT ButtonEvents::Advise(IUnknown* sink, DWORD* cookie) {
   if (!sink || !cookie) return E_POINTER;
   *cookie = 0;
   ComPtr<IDispatch> events;
-  if (FAILED(sink->QueryInterface(kButtonEventsInterface, reinterpret_cast<void**>(events.put()))) &&
-      FAILED(sink->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(events.put()))))
+  if (FAILED(QueryTo(sink, kButtonEventsInterface, &events)) && FAILED(QueryTo(sink, &events)))
     return CONNECT_E_CANNOTCONNECT;
   *cookie = ++last_cookie_;
   sinks_[*cookie] = events;

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "addin/win32/com/com_ptr.h"
+#include "platform/win32/com/com_ptr.h"
 
 // The Click connection of one command bar control (_CommandBarButtonEvents): any number
 // of sinks, each with its own cookie, told of a click in the order they came.

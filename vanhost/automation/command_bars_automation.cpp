@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/com/result_macros.h"
 #include "vanhost/automation/automation_object.h"
 #include "vanhost/automation/button_events.h"
 
@@ -59,9 +60,7 @@ bool DeclaredAddArguments(const Args& args) {
 HBITMAP BitmapOfPicture(const Variant& value) {
   ComPtr<IDispatch> object;
   ComPtr<IPicture> picture;
-  if (!value.ToDispatch(&object) ||
-      FAILED(object->QueryInterface(IID_IPicture, reinterpret_cast<void**>(picture.put()))))
-    return nullptr;
+  if (!value.ToDispatch(&object) || FAILED(object.query_to(&picture))) return nullptr;
   SHORT type = PICTYPE_NONE;
   OLE_HANDLE handle = 0;
   if (FAILED(picture->get_Type(&type)) || type != PICTYPE_BITMAP ||
@@ -91,13 +90,13 @@ CommandBarsAutomation::CommandBarsAutomation(std::shared_ptr<CommandBarModel> mo
 CommandBarsAutomation::~CommandBarsAutomation() {
   bars_.reset();
   objects_.clear();
-  for (auto& events : events_) events.second->Release();
+  events_.clear();
   for (auto& face : faces_) DeleteObject(face.second);
 }
 
 ComPtr<IDispatch> CommandBarsAutomation::Bars() {
   if (bars_) return bars_;
-  auto* bars = new AutomationObject;
+  auto bars = MakeCom<AutomationObject>();
   bars->OnGet("Count", Returning([this] { return Variant(int32_t(model_->bars().size())); }))
       .OnGet("Item",
              [this](const Args& args, Variant* result) {
@@ -116,13 +115,12 @@ ComPtr<IDispatch> CommandBarsAutomation::Bars() {
                return S_OK;
              })
       .OnGet("ActiveMenuBar", [this](const Args&, Variant* result) {
-        const HRESULT observed = Observe("ActiveMenuBar");
-        if (FAILED(observed)) return observed;
+        RETURN_IF_FAILED(Observe("ActiveMenuBar"));
         if (!model_->menu_bar()) return E_FAIL;
         *result = Variant(BarObject(model_->menu_bar()).get());
         return S_OK;
       });
-  bars_ = Owned(bars);
+  bars_ = bars;
   return bars_;
 }
 
@@ -130,7 +128,7 @@ ComPtr<IDispatch> CommandBarsAutomation::BarObject(const std::shared_ptr<Command
   ComPtr<IDispatch>& object = objects_[bar.get()];
   if (object) return object;
   CommandBarState* state = bar.get();
-  auto* made = new AutomationObject;
+  auto made = MakeCom<AutomationObject>();
   made->OnGet("Name", Returning([state] { return Variant(state->name); }))
       .OnGet("NameLocal", Returning([state] { return Variant(state->name); }))
       .OnGet("Controls", [this, bar](const Args&, Variant* result) {
@@ -139,7 +137,7 @@ ComPtr<IDispatch> CommandBarsAutomation::BarObject(const std::shared_ptr<Command
       })
       .OnGet("Visible", Returning([state] { return Variant(state->visible); }))
       .OnPut("Visible", Observed(state->name + ".Visible", Setting(&state->visible)));
-  object = Owned(made);
+  object = made;
   return object;
 }
 
@@ -148,7 +146,7 @@ ComPtr<IDispatch> CommandBarsAutomation::ControlsObject(std::shared_ptr<void> ow
                                                         std::string owner_name) {
   ComPtr<IDispatch>& object = objects_[controls];
   if (object) return object;
-  auto* made = new AutomationObject;
+  auto made = MakeCom<AutomationObject>();
   made->OnGet("Count", Returning([controls] { return Variant(int32_t(controls->size())); }))
       .OnGet("Item",
              [this, controls](const Args& args, Variant* result) {
@@ -163,9 +161,8 @@ ComPtr<IDispatch> CommandBarsAutomation::ControlsObject(std::shared_ptr<void> ow
       // Add(Type, Id, Parameter, Before, Temporary): only new buttons and menus at the
       // end are made; Id, Parameter and Before are not modelled.
       .OnCall("Add", [this, owner, controls, owner_name](const Args& args, Variant* result) {
-        const HRESULT observed = Observe(
-            owner_name + ".Add" + (DeclaredAddArguments(args) ? "" : " with odd arguments"));
-        if (FAILED(observed)) return observed;
+        RETURN_IF_FAILED(Observe(owner_name + ".Add" +
+                                 (DeclaredAddArguments(args) ? "" : " with odd arguments")));
         int32_t type = 1;
         if (Given(args, 0) && !args[0].ToInt32(&type)) return DISP_E_TYPEMISMATCH;
         if (type != 1 && type != CommandBarControlState::kPopupType) return E_INVALIDARG;
@@ -176,7 +173,7 @@ ComPtr<IDispatch> CommandBarsAutomation::ControlsObject(std::shared_ptr<void> ow
         *result = Variant(ControlObject(control).get());
         return S_OK;
       });
-  object = Owned(made);
+  object = made;
   return object;
 }
 
@@ -185,7 +182,7 @@ ComPtr<IDispatch> CommandBarsAutomation::ControlObject(
   ComPtr<IDispatch>& object = objects_[control.get()];
   if (object) return object;
   CommandBarControlState* state = control.get();
-  auto* made = new AutomationObject;
+  auto made = MakeCom<AutomationObject>();
   const std::string& name = state->name;
   made->OnGet("Caption", Returning([state] { return Variant(state->caption); }))
       .OnPut("Caption", Observed(name + ".Caption", Setting(&state->caption)))
@@ -215,27 +212,28 @@ ComPtr<IDispatch> CommandBarsAutomation::ControlObject(
                                  }))
         .OnPut("Picture",
                [this, state](const Variant& value) {
-                 const HRESULT observed = Observe(state->name + ".Picture");
-                 if (FAILED(observed)) return observed;
+                 RETURN_IF_FAILED(Observe(state->name + ".Picture"));
                  HBITMAP bitmap = BitmapOfPicture(value);
                  return bitmap ? SetFace(*state, bitmap) : DISP_E_TYPEMISMATCH;
                })
         .OnCall("PasteFace", [this, state](const Args&, Variant*) {
-          const HRESULT observed = Observe(state->name + ".PasteFace");
-          if (FAILED(observed)) return observed;
+          RETURN_IF_FAILED(Observe(state->name + ".PasteFace"));
           HBITMAP bitmap = BitmapOnClipboard();
           return bitmap ? SetFace(*state, bitmap) : E_FAIL;
         });
-    auto* events = new ButtonEvents;
-    made->Expose(IID_IConnectionPointContainer, static_cast<IConnectionPointContainer*>(events));
+    auto events = MakeCom<ButtonEvents>();
+    made->Expose(IID_IConnectionPointContainer,
+                 static_cast<IConnectionPointContainer*>(events.get()));
     events_[state->id] = events;
   }
-  // The control's own automation object (CommandBarControl.Control): itself.
-  made->OnGet("Control", [made](const Args&, Variant* result) {
-    *result = Variant(static_cast<IDispatch*>(made));
+  // The control's own automation object (CommandBarControl.Control): itself, which it
+  // cannot hold a reference to without keeping itself alive.
+  AutomationObject* self = made.get();
+  made->OnGet("Control", [self](const Args&, Variant* result) {
+    *result = Variant(static_cast<IDispatch*>(self));
     return S_OK;
   });
-  object = Owned(made);
+  object = made;
   return object;
 }
 
@@ -253,8 +251,8 @@ HRESULT CommandBarsAutomation::SetFace(CommandBarControlState& control, HBITMAP 
 std::function<HRESULT(const Variant&)> CommandBarsAutomation::Observed(
     const std::string& call, std::function<HRESULT(const Variant&)> set) {
   return [this, call, set](const Variant& value) {
-    const HRESULT observed = Observe(call + "=" + ValueText(value));
-    return FAILED(observed) ? observed : set(value);
+    RETURN_IF_FAILED(Observe(call + "=" + ValueText(value)));
+    return set(value);
   };
 }
 
@@ -273,10 +271,9 @@ bool CommandBarsAutomation::Click(int control_id, VARIANT_BOOL* cancel_default) 
   auto control = model_->Find(control_id);
   if (events == events_.end() || !control) return false;
   ComPtr<IDispatch> object = ControlObject(control);
-  ButtonEvents* target = events->second;
-  target->AddRef();
+  // Kept alive through the click, whatever the sinks do meanwhile.
+  ComPtr<ButtonEvents> target = events->second;
   target->FireClick(object.get(), cancel_default);
-  target->Release();
   return true;
 }
 

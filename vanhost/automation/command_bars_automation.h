@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "addin/win32/com/com_ptr.h"
-#include "addin/win32/com/variant.h"
 #include "memory_office/command_bar_model.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/variant.h"
 
 class ButtonEvents;
 
@@ -68,7 +68,7 @@ class CommandBarsAutomation {
   std::shared_ptr<CommandBarModel> model_;
   ComPtr<IDispatch> bars_;
   std::map<const void*, ComPtr<IDispatch>> objects_;  // by the model's part
-  std::map<int, ButtonEvents*> events_;               // by control id, one reference each
+  std::map<int, ComPtr<ButtonEvents>> events_;        // by control id
   std::map<int, HBITMAP> faces_;
   Observer observer_;
 };

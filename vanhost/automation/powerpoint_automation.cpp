@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/win32/com/result_macros.h"
 #include "vanhost/automation/automation_object.h"
 #include "vanhost/automation/command_bars_automation.h"
 
@@ -62,27 +64,27 @@ std::function<HRESULT(const Variant&)> Points(std::function<office::HResult(floa
 }
 
 ComPtr<IDispatch> FlashObject(std::shared_ptr<office::ShockwaveFlash> flash) {
-  auto* object = new AutomationObject;
+  auto object = MakeCom<AutomationObject>();
   object->AcceptInterface(kShockwaveFlashInterface)
       .OnPut("Movie", Text([flash](const std::string& v) { return flash->SetMovie(v); }))
       .OnPut("Base", Text([flash](const std::string& v) { return flash->SetBase(v); }))
       .OnPut("EmbedMovie", Flag([flash](bool v) { return flash->SetEmbedMovie(v); }));
-  return Owned(object);
+  return object;
 }
 
 ComPtr<IDispatch> SettingsObject(std::shared_ptr<office::MediaPlayerSettings> settings) {
-  auto* object = new AutomationObject;
+  auto object = MakeCom<AutomationObject>();
   object->OnPut("autoStart", Flag([settings](bool v) { return settings->SetAutoStart(v); }));
-  return Owned(object);
+  return object;
 }
 
 ComPtr<IDispatch> MediaPlayerObject(std::shared_ptr<office::MediaPlayer> player) {
-  auto* object = new AutomationObject;
+  auto object = MakeCom<AutomationObject>();
   object->AcceptInterface(kWmpPlayer4Interface)
       .OnPut("URL", Text([player](const std::string& v) { return player->SetUrl(v); }))
       .OnGet("settings", Walk<office::MediaPlayerSettings>(
                              [player](auto* out) { return player->Settings(out); }, SettingsObject));
-  return Owned(object);
+  return object;
 }
 
 // The control's interface, asked for by QueryInterface: the model answers only for the
@@ -100,7 +102,7 @@ AutomationObject::Query ControlInterface(Query query, Make make) {
 }
 
 ComPtr<IDispatch> ControlObject(std::shared_ptr<office::ControlObject> control) {
-  auto* object = new AutomationObject;
+  auto object = MakeCom<AutomationObject>();
   object->OnQuery(kShockwaveFlashInterface,
                   ControlInterface<office::ShockwaveFlash>(
                       [control](auto* out) { return control->QueryShockwaveFlash(out); },
@@ -109,18 +111,24 @@ ComPtr<IDispatch> ControlObject(std::shared_ptr<office::ControlObject> control) 
                ControlInterface<office::MediaPlayer>(
                    [control](auto* out) { return control->QueryMediaPlayer(out); },
                    MediaPlayerObject));
-  return Owned(object);
+  return object;
+}
+
+// An object of the walk whose one property leads to the next.
+ComPtr<IDispatch> StepObject(const char* property, AutomationObject::Member next) {
+  auto object = MakeCom<AutomationObject>();
+  object->OnGet(property, std::move(next));
+  return object;
 }
 
 ComPtr<IDispatch> OleFormatObject(std::shared_ptr<office::OleFormat> format) {
-  auto* object = new AutomationObject;
-  object->OnGet("Object", Walk<office::ControlObject>(
-                              [format](auto* out) { return format->Object(out); }, ControlObject));
-  return Owned(object);
+  return StepObject("Object", Walk<office::ControlObject>(
+                                  [format](auto* out) { return format->Object(out); },
+                                  ControlObject));
 }
 
 ComPtr<IDispatch> ShapeObject(std::shared_ptr<office::Shape> shape) {
-  auto* object = new AutomationObject;
+  auto object = MakeCom<AutomationObject>();
   object->OnGet("OLEFormat", Walk<office::OleFormat>(
                                  [shape](auto* out) { return shape->GetOleFormat(out); },
                                  OleFormatObject))
@@ -129,7 +137,7 @@ ComPtr<IDispatch> ShapeObject(std::shared_ptr<office::Shape> shape) {
       .OnCall("Delete", [shape](const Args&, Variant*) {
         return static_cast<HRESULT>(shape->Delete());
       });
-  return Owned(object);
+  return object;
 }
 
 // An argument as the given type, or `fallback` when it was left out.
@@ -174,38 +182,33 @@ HRESULT AddOleObject(office::Shapes& shapes, const Args& args, Variant* result) 
 }
 
 ComPtr<IDispatch> ShapesObject(std::shared_ptr<office::Shapes> shapes) {
-  auto* object = new AutomationObject;
+  auto object = MakeCom<AutomationObject>();
   object->OnCall("AddOLEObject", [shapes](const Args& args, Variant* result) {
     return AddOleObject(*shapes, args, result);
   });
-  return Owned(object);
+  return object;
 }
 
 ComPtr<IDispatch> SlideRangeObject(std::shared_ptr<office::SlideRange> range) {
-  auto* object = new AutomationObject;
-  object->OnGet("Shapes", Walk<office::Shapes>([range](auto* out) { return range->GetShapes(out); },
-                                               ShapesObject));
-  return Owned(object);
+  return StepObject("Shapes", Walk<office::Shapes>(
+                                  [range](auto* out) { return range->GetShapes(out); },
+                                  ShapesObject));
 }
 
 ComPtr<IDispatch> SelectionObject(std::shared_ptr<office::Selection> selection) {
-  auto* object = new AutomationObject;
-  object->OnGet("SlideRange", Walk<office::SlideRange>(
-                                  [selection](auto* out) { return selection->GetSlideRange(out); },
-                                  SlideRangeObject));
-  return Owned(object);
+  return StepObject("SlideRange", Walk<office::SlideRange>(
+                                      [selection](auto* out) { return selection->GetSlideRange(out); },
+                                      SlideRangeObject));
 }
 
 ComPtr<IDispatch> WindowObject(std::shared_ptr<office::DocumentWindow> window) {
-  auto* object = new AutomationObject;
-  object->OnGet("Selection", Walk<office::Selection>(
-                                 [window](auto* out) { return window->GetSelection(out); },
-                                 SelectionObject));
-  return Owned(object);
+  return StepObject("Selection", Walk<office::Selection>(
+                                     [window](auto* out) { return window->GetSelection(out); },
+                                     SelectionObject));
 }
 
 ComPtr<IDispatch> PresentationObject(std::shared_ptr<office::Presentation> presentation) {
-  auto* object = new AutomationObject;
+  auto object = MakeCom<AutomationObject>();
   object->OnGet("Path",
                 [presentation](const Args&, Variant* result) {
                   std::string path;
@@ -216,13 +219,13 @@ ComPtr<IDispatch> PresentationObject(std::shared_ptr<office::Presentation> prese
       .OnCall("Save", [presentation](const Args&, Variant*) {
         return static_cast<HRESULT>(presentation->Save());
       });
-  return Owned(object);
+  return object;
 }
 
 }  // namespace
 
 ComPtr<IDispatch> PowerPointApplication(office::Application& office, CommandBarsAutomation& bars) {
-  auto* application = new AutomationObject;
+  auto application = MakeCom<AutomationObject>();
   office::Application* model = &office;
   CommandBarsAutomation* command_bars = &bars;
   application->AcceptInterface(kPowerPointApplicationInterface)
@@ -237,10 +240,9 @@ ComPtr<IDispatch> PowerPointApplication(office::Application& office, CommandBars
              Walk<office::DocumentWindow>([model](auto* out) { return model->ActiveWindow(out); },
                                           WindowObject))
       .OnGet("CommandBars", [command_bars](const Args&, Variant* result) {
-        const HRESULT observed = command_bars->Observe("CommandBars");
-        if (FAILED(observed)) return observed;
+        RETURN_IF_FAILED(command_bars->Observe("CommandBars"));
         *result = Variant(command_bars->Bars().get());
         return S_OK;
       });
-  return Owned(application);
+  return application;
 }

@@ -4,7 +4,7 @@
 #include <oaidl.h>
 
 #include "addin/office/office_model.h"
-#include "addin/win32/com/com_ptr.h"
+#include "platform/win32/com/com_ptr.h"
 
 class CommandBarsAutomation;
 

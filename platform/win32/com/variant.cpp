@@ -1,8 +1,8 @@
-#include "addin/win32/com/variant.h"
+#include "platform/win32/com/variant.h"
 
 #include <utility>
 
-#include "addin/win32/com/bstr.h"
+#include "platform/win32/com/bstr.h"
 
 Variant::Variant(int32_t value) : Variant() {
   v_.vt = VT_I4;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "addin/win32/com/com_ptr.h"
-#include "addin/win32/com/variant.h"
+#include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/variant.h"
 
 // Late-bound automation calls by member name (GetIDsOfNames + Invoke), so one build
 // drives every version of an object model. Arguments are given in their natural order.

@@ -1,7 +1,7 @@
-#include "addin/win32/com/dispatch.h"
+#include "platform/win32/com/dispatch.h"
 
-#include "addin/win32/com/bstr.h"
-#include "addin/win32/com/result_macros.h"
+#include "platform/win32/com/bstr.h"
+#include "platform/win32/com/result_macros.h"
 
 namespace {
 
@@ -24,27 +24,30 @@ HRESULT TakeException(EXCEPINFO* info, DispatchError* error) {
   return code;
 }
 
+HRESULT InvokeByName(IDispatch* object, const char* name, WORD flags,
+                     const std::vector<Variant>& args, Variant* result, DispatchError* error) {
+  DISPID id = DISPID_UNKNOWN;
+  RETURN_IF_FAILED(IdOf(object, name, &id));
+  // Invoke takes the arguments last to first.
+  std::vector<VARIANTARG> reversed;
+  for (auto it = args.rbegin(); it != args.rend(); ++it) reversed.push_back(it->get());
+  DISPID put_id = DISPID_PROPERTYPUT;
+  DISPPARAMS params = {reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+  if (flags & DISPATCH_PROPERTYPUT) {
+    params.rgdispidNamedArgs = &put_id;
+    params.cNamedArgs = 1;
+  }
+  EXCEPINFO exception = {};
+  UINT bad_argument = 0;
+  const HRESULT hr = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
+                                    result ? result->put() : nullptr, &exception, &bad_argument);
+  return hr == DISP_E_EXCEPTION ? TakeException(&exception, error) : hr;
+}
+
 HRESULT Invoke(IDispatch* object, const char* name, WORD flags, std::vector<Variant> args,
                Variant* result, DispatchError* error) {
   if (error) *error = DispatchError{};
-  DISPID id = DISPID_UNKNOWN;
-  HRESULT hr = IdOf(object, name, &id);
-  if (SUCCEEDED(hr)) {
-    // Invoke takes the arguments last to first.
-    std::vector<VARIANTARG> reversed;
-    for (auto it = args.rbegin(); it != args.rend(); ++it) reversed.push_back(it->get());
-    DISPID put_id = DISPID_PROPERTYPUT;
-    DISPPARAMS params = {reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
-    if (flags & DISPATCH_PROPERTYPUT) {
-      params.rgdispidNamedArgs = &put_id;
-      params.cNamedArgs = 1;
-    }
-    EXCEPINFO exception = {};
-    UINT bad_argument = 0;
-    hr = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
-                        result ? result->put() : nullptr, &exception, &bad_argument);
-    if (hr == DISP_E_EXCEPTION) hr = TakeException(&exception, error);
-  }
+  const HRESULT hr = InvokeByName(object, name, flags, args, result, error);
   if (error) error->code = hr;
   return hr;
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "addin/win32/com/com_ptr.h"
+#include "platform/win32/com/com_ptr.h"
 
 // An owned VARIANT.
 class Variant {
