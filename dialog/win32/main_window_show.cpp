@@ -4,7 +4,6 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-
 #include "dialog/win32/ansi_path.h"
 #include "dialog/win32/main_window.h"
 #include "dialog/win32/named_colors.h"

@@ -1,7 +1,16 @@
 #include "dialog/win32/window_font.h"
 
+#include <algorithm>
+
 #include "common/language_reader.h"
 #include "platform/win32/wide_text.h"
+
+namespace {
+
+// A label's height in the dialogs' design: one line of an English font.
+constexpr int kLabelHeight = 13;
+
+}  // namespace
 
 unsigned TextCodePage(const WindowFont& font) { return CodePageForCharSet(font.charset, GetACP()); }
 
@@ -23,7 +32,7 @@ void SetLabelFittingText(HWND label, const std::wstring& text, HFONT font) {
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
   SelectObject(dc, old);
   ReleaseDC(label, dc);
-  SetWindowPos(label, nullptr, 0, 0, size.cx + 1, size.cy < 13 ? 13 : size.cy,
+  SetWindowPos(label, nullptr, 0, 0, size.cx + 1, std::max<int>(size.cy, kLabelHeight),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -36,10 +45,7 @@ void FitLabelHeight(HWND label, HFONT font, int most) {
   ReleaseDC(label, dc);
   RECT place{};
   GetWindowRect(label, &place);
-  constexpr int kEnglishLine = 13;
-  const int height = metrics.tmHeight < kEnglishLine ? kEnglishLine
-                     : metrics.tmHeight > most    ? most
-                                                  : metrics.tmHeight;
-  SetWindowPos(label, nullptr, 0, 0, place.right - place.left, height,
+  SetWindowPos(label, nullptr, 0, 0, place.right - place.left,
+               std::clamp<int>(metrics.tmHeight, kLabelHeight, most),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "common/ports/file_remover.h"
+#include "platform/win32/system_path.h"
 #include "platform/win32/win_error.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 class WinFileRemover : public FileRemover {
  public:
   bool RemoveFile(const std::string& path, std::string* error) override {
-    if (DeleteFileA(path.c_str())) return true;
+    if (DeleteFileW(SystemPath(path).c_str())) return true;
     if (error) *error = LastErrorText(GetLastError());
     return false;
   }

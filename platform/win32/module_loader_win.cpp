@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "common/ports/module_loader.h"
-#include "platform/win32/this_module.h"
+#include "platform/win32/system_path.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/unique_handle.h"
 
@@ -30,23 +30,14 @@ std::unique_ptr<LoadedModule> Loaded(HMODULE handle) {
   return std::make_unique<WinLoadedModule>(std::move(module));
 }
 
-// The folder of this code's module with its trailing backslash; empty when unknown.
-std::wstring ThisModuleFolder() {
-  std::wstring name(32768, L'\0');  // the longest path the system knows
-  DWORD n = GetModuleFileNameW(ThisModule(), name.data(), static_cast<DWORD>(name.size()));
-  if (n == 0 || n >= name.size()) return std::wstring();
-  name.resize(n);
-  return name.substr(0, name.rfind(L'\\') + 1);
-}
-
 class WinModuleLoader : public ModuleLoader {
  public:
   std::unique_ptr<LoadedModule> Load(const std::string& path) override {
-    return Loaded(LoadLibraryA(path.c_str()));
+    return Loaded(LoadLibraryW(SystemPath(path).c_str()));
   }
 
   std::unique_ptr<LoadedModule> LoadBesideThisModule(const std::string& file_name) override {
-    const std::wstring folder = ThisModuleFolder();
+    const std::wstring folder = ModuleFolderPath();
     if (folder.empty()) return nullptr;
     // The library's own dependencies are looked for beside it, not beside PowerPoint.
     return Loaded(LoadLibraryExW((folder + WideFromBytes(file_name, CP_ACP)).c_str(), nullptr,

@@ -45,6 +45,8 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
+std::wstring ModuleFolderPath() { return ThisModuleFolder().real; }
+
 std::string ModuleFolderSpelling() { return ThisModuleFolder().spelling; }
 
 std::wstring SystemPath(const std::string& path) {

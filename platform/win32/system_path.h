@@ -9,7 +9,10 @@
 // holds a "?", so that spelling names no other folder, and SystemPath turns it back into
 // the real folder. Short names are no way round it: NTFS volumes can go without them.
 
-// The running module's folder in the ANSI code page, in its long form, ending with "\".
+// The running module's folder in its long form, ending with "\"; empty when unknown.
+std::wstring ModuleFolderPath();
+
+// The same folder in the ANSI code page.
 std::string ModuleFolderSpelling();
 
 // `path` as the wide functions take it: converted from the ANSI code page, with the

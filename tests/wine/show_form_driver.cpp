@@ -104,7 +104,8 @@ std::string FlashControlPath() { return FlashFolder() + "Flash10a.ocx"; }
 std::string HiddenFlashControlPath() { return FlashFolder() + "away.ocx"; }
 
 // The Flash folder holds `names` (empty files) beside the planted control, or, with
-// `alone`, in its place; RestoreFlashFolder takes them away again.
+// `alone`, in its place; RestoreFlashFolder takes them away and puts back a control
+// moved away.
 void PlantInFlashFolder(std::vector<std::string> names, bool alone) {
   if (alone) MoveFileA(FlashControlPath().c_str(), HiddenFlashControlPath().c_str());
   for (const std::string& name : names) {
@@ -996,8 +997,8 @@ const std::map<std::string, Scenario>& Scenarios() {
        {[](HWND w) { Check(CloseMessageBox(w, IDCANCEL), "the Flash question is asked"); },
         {None, 0, "", "", {}},
         nullptr,
-        [] { MoveFileA(FlashControlPath().c_str(), HiddenFlashControlPath().c_str()); },
-        [] { MoveFileA(HiddenFlashControlPath().c_str(), FlashControlPath().c_str()); },
+        [] { PlantInFlashFolder({}, true); },
+        [] { RestoreFlashFolder({}); },
         true}},
       // Installed where the code page cannot spell the folder, the texts still come from
       // the language file beside the library.
@@ -1039,10 +1040,7 @@ const std::map<std::string, Scenario>& Scenarios() {
         {None, 0, "", "", {}},
         nullptr,
         [] { PlantInFlashFolder(kInstallerLeftovers, false); },
-        [] {
-          for (const std::string& name : kInstallerLeftovers)
-            DeleteFileA((FlashFolder() + name).c_str());
-        }}},
+        [] { RestoreFlashFolder(kInstallerLeftovers); }}},
   };
   return scenarios;
 }
