@@ -51,34 +51,27 @@ HostWindow::HostWindow(RecordingOffice& office, CommandBarsAutomation& bars,
     : office_(office), bars_(bars), presentation_(std::move(presentation)) {}
 
 HostWindow::~HostWindow() {
-  if (window_) DestroyWindow(window_);
+  DestroyOwnWindow();
   if (faces_) ImageList_Destroy(faces_);
 }
 
 bool HostWindow::Create() {
-  WNDCLASSEXW window_class = {};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = Procedure;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-  window_class.lpszClassName = kClassName;
-  RegisterClassExW(&window_class);
+  RegisterWindowBaseClass(kClassName, reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1));
   const std::wstring caption = L"vanhost - " + presentation_;
-  window_ = CreateWindowExW(0, kClassName, caption.c_str(), WS_OVERLAPPEDWINDOW, 0, 0, 1000,
-                            620, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  if (!window_) return false;
+  HWND window = CreateOwnWindow(
+      {kClassName, WS_OVERLAPPEDWINDOW, 0, {0, 0, 1000, 620}, nullptr, 0, caption.c_str()});
+  if (!window) return false;
   toolbar_ = CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr,
                              WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST |
                                  TBSTYLE_TOOLTIPS | CCS_TOP,
-                             0, 0, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+                             0, 0, 0, 0, window, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(toolbar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageW(toolbar_, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_MIXEDBUTTONS);
   status_ = CreateWindowExW(0, STATUSCLASSNAMEW, presentation_.c_str(), WS_CHILD | WS_VISIBLE,
-                            0, 0, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+                            0, 0, 0, 0, window, nullptr, GetModuleHandleW(nullptr), nullptr);
   listing_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 0,
-                             0, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+                             0, 0, 0, window, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(listing_, WM_SETFONT,
                reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
   Refresh();
@@ -86,12 +79,12 @@ bool HostWindow::Create() {
 }
 
 void HostWindow::Refresh() {
-  if (!window_) return;
+  if (!handle()) return;
   BuildMenu();
   BuildToolbar();
   ShowListing();
   Layout();
-  InvalidateRect(window_, nullptr, TRUE);
+  InvalidateRect(handle(), nullptr, TRUE);
 }
 
 void HostWindow::BuildMenu() {
@@ -117,8 +110,8 @@ void HostWindow::BuildMenu() {
     }
     AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(top->caption).c_str());
   }
-  HMENU old = GetMenu(window_);
-  SetMenu(window_, menu);
+  HMENU old = GetMenu(handle());
+  SetMenu(handle(), menu);
   if (old) DestroyMenu(old);
   menu_ = menu;
 }
@@ -179,7 +172,7 @@ void HostWindow::Layout() {
   SendMessageW(toolbar_, TB_AUTOSIZE, 0, 0);
   SendMessageW(status_, WM_SIZE, 0, 0);
   RECT client = {}, bar = {}, status = {};
-  GetClientRect(window_, &client);
+  GetClientRect(handle(), &client);
   if (IsWindowVisible(toolbar_)) GetWindowRect(toolbar_, &bar);
   GetWindowRect(status_, &status);
   const int top = bar.bottom - bar.top;
@@ -242,7 +235,7 @@ bool HostWindow::PressToolbarButton() {
     if (added.bar != "Standard" || !added.control->visible) continue;
     const int command = kFirstCommand + added.control->id;
     // What the toolbar sends its parent when the user releases the button.
-    SendMessageW(window_, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED),
+    SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(command, BN_CLICKED),
                  reinterpret_cast<LPARAM>(toolbar_));
     return true;
   }
@@ -255,40 +248,43 @@ bool HostWindow::PressMenuItem() {
   for (const auto& item : menus[3]->items) {
     if (!item->added || !item->visible) continue;
     // What a menu sends when the user chooses an item.
-    SendMessageW(window_, WM_COMMAND, MAKEWPARAM(kFirstCommand + item->id, 0), 0);
+    SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(kFirstCommand + item->id, 0), 0);
     return true;
   }
   return false;
 }
 
 bool HostWindow::SavePicture(const std::wstring& path) {
-  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW |
+  RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW |
                                               RDW_FRAME);
-  return SaveWindowPicture(window_, path);
+  return SaveWindowPicture(handle(), path);
 }
 
-LRESULT CALLBACK HostWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<HostWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    self->window_ = window;
-  }
-  auto* self = reinterpret_cast<HostWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self || message == WM_NCDESTROY) return DefWindowProcW(window, message, w, l);
-  return self->Handle(message, w, l);
+void HostWindow::GiveTooltip(NMTTDISPINFOW& info) {
+  static std::wstring tooltip;
+  const CommandBarControlState* control = ControlOfCommand(static_cast<UINT>(info.hdr.idFrom));
+  tooltip = control ? Wide(control->tooltip) : L"";
+  info.lpszText = const_cast<wchar_t*>(tooltip.c_str());
 }
 
-LRESULT HostWindow::Handle(UINT message, WPARAM w, LPARAM l) {
+void HostWindow::ShowMenuItemTooltip(WPARAM w) {
+  const CommandBarControlState* control =
+      (HIWORD(w) & MF_POPUP) ? nullptr : ControlOfCommand(LOWORD(w));
+  const std::wstring text = control ? Wide(control->tooltip) : presentation_;
+  SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+LRESULT HostWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_SIZE:
       if (toolbar_) Layout();
-      InvalidateRect(window_, nullptr, TRUE);
+      InvalidateRect(handle(), nullptr, TRUE);
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window_, &paint);
+      HDC dc = BeginPaint(handle(), &paint);
       PaintSlide(dc);
-      EndPaint(window_, &paint);
+      EndPaint(handle(), &paint);
       return 0;
     }
     case WM_COMMAND:
@@ -298,35 +294,19 @@ LRESULT HostWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         return 0;
       }
       break;
-    case WM_NOTIFY: {
-      auto* header = reinterpret_cast<NMHDR*>(l);
-      if (header->code == TTN_GETDISPINFOW) {
-        auto* info = reinterpret_cast<NMTTDISPINFOW*>(l);
-        static std::wstring tooltip;
-        const CommandBarControlState* control = ControlOfCommand(static_cast<UINT>(header->idFrom));
-        tooltip = control ? Wide(control->tooltip) : L"";
-        info->lpszText = const_cast<wchar_t*>(tooltip.c_str());
-        return 0;
-      }
-      break;
-    }
-    case WM_MENUSELECT: {
-      const CommandBarControlState* control =
-          (HIWORD(w) & MF_POPUP) ? nullptr : ControlOfCommand(LOWORD(w));
-      const std::wstring text = control ? Wide(control->tooltip) : presentation_;
-      SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    case WM_NOTIFY:
+      if (reinterpret_cast<NMHDR*>(l)->code != TTN_GETDISPINFOW) break;
+      GiveTooltip(*reinterpret_cast<NMTTDISPINFOW*>(l));
       return 0;
-    }
+    case WM_MENUSELECT:
+      ShowMenuItemTooltip(w);
+      return 0;
     case kRunClickMessage:
       if (run_click_) run_click_(run_click_context_);
       return 0;
-    case WM_DESTROY: {
-      HWND window = window_;
-      window_ = nullptr;
-      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
-    }
   }
-  return DefWindowProcW(window_, message, w, l);
+  return Default(message, w, l);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "memory_office/recording_office.h"
+#include "platform/win32/window_base.h"
 #include "vanhost/automation/command_bars_automation.h"
 
 // The stand-in's window: PowerPoint's menu bar and "Standard" toolbar as the model holds
@@ -13,15 +14,12 @@
 // its tooltips, the menu its tooltips in the status bar), and the current slide with the
 // shapes inserted, each drawn at its place and size and listed with its properties.
 // Pressing an added control sends Click to the add-in.
-class HostWindow {
+class HostWindow : public WindowBase {
  public:
   HostWindow(RecordingOffice& office, CommandBarsAutomation& bars, std::wstring presentation);
-  ~HostWindow();
-  HostWindow(const HostWindow&) = delete;
-  HostWindow& operator=(const HostWindow&) = delete;
+  ~HostWindow() override;
 
   bool Create();
-  HWND handle() const { return window_; }
 
   // Draws the bars and the slide again from the model.
   void Refresh();
@@ -42,8 +40,10 @@ class HostWindow {
   }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
-  LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+  LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
+  // A toolbar button's tooltip, and a menu item's in the status bar.
+  void GiveTooltip(NMTTDISPINFOW& info);
+  void ShowMenuItemTooltip(WPARAM w);
   void BuildMenu();
   void BuildToolbar();
   void ShowListing();
@@ -55,7 +55,6 @@ class HostWindow {
   RecordingOffice& office_;
   CommandBarsAutomation& bars_;
   std::wstring presentation_;
-  HWND window_ = nullptr;
   HWND toolbar_ = nullptr;
   HWND status_ = nullptr;
   HWND listing_ = nullptr;

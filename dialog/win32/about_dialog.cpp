@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "dialog/win32/artwork.h"
+#include "dialog/win32/control_text.h"
 #include "dialog/win32/controls.h"
 #include "dialog/win32/dialog_control_ids.h"
 #include "dialog/win32/window_font.h"
@@ -20,15 +21,6 @@ constexpr COLORREF kTitleColor = RGB(128, 0, 0);
 constexpr COLORREF kHoveredLinkColor = RGB(0, 0, 255);
 
 constexpr DWORD kLabelStyle = SS_LEFT | SS_NOPREFIX;
-
-BOOL CALLBACK SetFontOnChild(HWND child, LPARAM font) {
-  SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
-  return TRUE;
-}
-
-void SetText(HWND control, const std::string& text, unsigned code_page) {
-  SetWindowTextW(control, WideFromBytes(text, code_page).c_str());
-}
 
 }  // namespace
 
@@ -69,7 +61,7 @@ void AboutDialog::ShowTexts() {
   const AboutDialogTexts& texts = data.texts;
   const unsigned code_page = TextCodePage(data.font);
   if (unique_gdi_object created{CreateWindowFont(data.font)}) {
-    EnumChildWindows(handle(), SetFontOnChild, reinterpret_cast<LPARAM>(created.get()));
+    SetFontOnChildren(handle(), static_cast<HFONT>(created.get()));
     font_ = std::move(created);
     hovered_link_font_.reset(CreateWindowFont(data.font, /*underlined=*/true));
   }

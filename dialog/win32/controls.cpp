@@ -6,6 +6,7 @@
 #include "platform/win32/wide_text.h"
 #include "dialog/win32/window_handles.h"
 #include "platform/win32/this_module.h"
+#include "platform/win32/window_base.h"
 
 HWND CreateControl(HWND parent, const ControlArgs& args) {
   HWND control = CreateWindowExW(args.ex_style, args.class_name, args.text,
@@ -19,15 +20,8 @@ HWND CreateControl(HWND parent, const ControlArgs& args) {
   return control;
 }
 
-ATOM RegisterViewClass(const wchar_t* name, WNDPROC procedure) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof(window_class);
-  window_class.lpfnWndProc = procedure;
-  window_class.hInstance = ThisModule();
-  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = name;
-  const ATOM atom = RegisterClassExW(&window_class);
+ATOM RegisterViewClass(const wchar_t* name) {
+  const ATOM atom = RegisterWindowBaseClass(name, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   if (!atom) throw std::runtime_error("The dialog's window class could not be registered.");
   return atom;
 }

@@ -16,5 +16,6 @@ struct ControlArgs {
 // The control, or an exception naming the class when the system cannot make it.
 HWND CreateControl(HWND parent, const ControlArgs& args);
 
-// A window class of this library, registered for the life of the owner.
-ATOM RegisterViewClass(const wchar_t* name, WNDPROC procedure);
+// A window class of this library whose windows are WindowBase objects on the dialogs'
+// ground, registered for the life of the owner.
+ATOM RegisterViewClass(const wchar_t* name);

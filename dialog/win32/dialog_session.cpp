@@ -16,7 +16,7 @@
 #include "common/ports/template_store.h"
 #include "dialog/presenter/main_window_presenter.h"
 #include "dialog/win32/main_window.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/error_box.h"
 #include "dialog/win32/visual_styles.h"
 #include "dialog/win32/window_prompt.h"
 
@@ -49,11 +49,6 @@ void RunMessageLoop(MainWindow& window) {
   }
 }
 
-void ShowStartError(const std::exception& error) {
-  MessageBoxW(nullptr, WideFromBytes(error.what(), CP_ACP).c_str(), L"Vantorelle",
-              MB_OK | MB_ICONERROR | MB_TASKMODAL);
-}
-
 }  // namespace
 
 void RunDialog(const char* folder, TInsertRequest& request) {
@@ -80,6 +75,6 @@ void RunDialog(const char* folder, TInsertRequest& request) {
     main_window.Open();
     RunMessageLoop(main_window);
   } catch (const std::exception& error) {
-    ShowStartError(error);
+    ShowErrorBox(nullptr, error.what());
   }
 }

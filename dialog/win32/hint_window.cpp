@@ -1,8 +1,6 @@
 #include "dialog/win32/hint_window.h"
 
 #include "dialog/presenter/hint_placement.h"
-#include "dialog/win32/controls.h"
-#include "platform/win32/this_module.h"
 
 namespace {
 
@@ -23,19 +21,12 @@ ScreenRect Desktop() {
 }  // namespace
 
 // The window goes before its class.
-HintWindow::~HintWindow() { hint_.reset(); }
+HintWindow::~HintWindow() { DestroyOwnWindow(); }
 
 void HintWindow::Create(HWND owner) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof(window_class);
-  window_class.style = CS_SAVEBITS;
-  window_class.lpfnWndProc = Procedure;
-  window_class.hInstance = ThisModule();
-  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  window_class.lpszClassName = kHintClass;
-  class_.reset(RegisterClassExW(&window_class));
-  hint_.reset(CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kHintClass,
-                              L"", WS_POPUP, 0, 0, 1, 1, owner, nullptr, ThisModule(), this));
+  class_.reset(RegisterWindowBaseClass(kHintClass, nullptr, CS_SAVEBITS));
+  CreateOwnWindow({kHintClass, WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE,
+                   {0, 0, 1, 1}, owner});
   HDC screen = GetDC(nullptr);
   const int height = -MulDiv(kHintPoints, GetDeviceCaps(screen, LOGPIXELSY), 72);
   ReleaseDC(nullptr, screen);
@@ -45,32 +36,32 @@ void HintWindow::Create(HWND owner) {
 }
 
 void HintWindow::Show(const std::wstring& text, POINT at) {
-  if (!hint_) return;
+  if (!handle()) return;
   text_ = text;
-  SetWindowTextW(hint_.get(), text.c_str());
+  SetWindowTextW(handle(), text.c_str());
   // The rectangle the text needs, then the margins and the desktop's edges.
-  HDC dc = GetDC(hint_.get());
+  HDC dc = GetDC(handle());
   HGDIOBJ old = SelectObject(dc, font_.get());
   RECT needed{0, 0, 0, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
             DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, old);
-  ReleaseDC(hint_.get(), dc);
+  ReleaseDC(handle(), dc);
   const ScreenRect place = PlaceHint(
       {at.x, at.y, at.x + needed.right + 4, at.y + needed.bottom + 2}, Desktop());
-  SetWindowRgn(hint_.get(), CreateRectRgn(0, 0, place.width(), place.height()), FALSE);
-  SetWindowPos(hint_.get(), HWND_TOPMOST, place.left, place.top, place.width(), place.height(),
+  SetWindowRgn(handle(), CreateRectRgn(0, 0, place.width(), place.height()), FALSE);
+  SetWindowPos(handle(), HWND_TOPMOST, place.left, place.top, place.width(), place.height(),
                SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  InvalidateRect(hint_.get(), nullptr, TRUE);
+  InvalidateRect(handle(), nullptr, TRUE);
 }
 
 void HintWindow::Hide() {
-  if (IsShown()) ShowWindow(hint_.get(), SW_HIDE);
+  if (IsShown()) ShowWindow(handle(), SW_HIDE);
 }
 
 void HintWindow::Paint(HDC dc) const {
   RECT client{};
-  GetClientRect(hint_.get(), &client);
+  GetClientRect(handle(), &client);
   HBRUSH face = CreateSolidBrush(kFace);
   FillRect(dc, &client, face);
   DeleteObject(face);
@@ -87,26 +78,20 @@ void HintWindow::Paint(HDC dc) const {
   SelectObject(dc, old);
 }
 
-LRESULT CALLBACK HintWindow::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE)
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(
-                                                 reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams));
-  auto* self = reinterpret_cast<HintWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+LRESULT HintWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      if (self && self->hint_) self->Paint(dc);
-      EndPaint(window, &paint);
+      HDC dc = BeginPaint(handle(), &paint);
+      Paint(dc);
+      EndPaint(handle(), &paint);
       return 0;
     }
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
     case WM_NCHITTEST:
       return HTTRANSPARENT;  // the pointer belongs to the list below
-    case WM_NCDESTROY:
-      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      break;
+    default:
+      return Default(message, wparam, lparam);
   }
-  return DefWindowProcW(window, message, wparam, lparam);
 }

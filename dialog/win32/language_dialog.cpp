@@ -19,11 +19,6 @@ constexpr int kDropDownHeight = 200;  // with its list open
 WindowFont LinkFont(const WindowFont& language) { return WindowFont{"Tahoma", 8, language.charset}; }
 constexpr COLORREF kLinkColor = RGB(0, 0, 255);
 
-BOOL CALLBACK SetFontOnChild(HWND child, LPARAM font) {
-  SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
-  return TRUE;
-}
-
 }  // namespace
 
 LanguageDialog::LanguageDialog(LanguageDialogPresenter& presenter) : presenter_(presenter) {}
@@ -49,7 +44,7 @@ void LanguageDialog::ShowTexts() {
   const LanguageDialogData& data = presenter_.data();
   const unsigned code_page = TextCodePage(data.font);
   if (unique_gdi_object created{CreateWindowFont(data.font)}) {
-    EnumChildWindows(handle(), SetFontOnChild, reinterpret_cast<LPARAM>(created.get()));
+    SetFontOnChildren(handle(), static_cast<HFONT>(created.get()));
     font_ = std::move(created);
   }
   link_font_.reset(CreateWindowFont(LinkFont(data.font)));

@@ -5,11 +5,11 @@
 // Each dialog is made when its button is first pressed, not with the main window: they
 // are hidden until then, and making them would only delay the window's appearance.
 void MainWindow::EnsureLanguageDialog() {
-  if (!language_dialog_.handle()) language_dialog_.Create(window_.get());
+  if (!language_dialog_.handle()) language_dialog_.Create(handle());
 }
 
 void MainWindow::EnsureAboutDialog() {
-  if (!about_dialog_.handle()) about_dialog_.Create(window_.get());
+  if (!about_dialog_.handle()) about_dialog_.Create(handle());
 }
 
 void MainWindow::OnLanguageButton() {

@@ -1,11 +1,8 @@
 #include "dialog/win32/modal_dialog.h"
 
-#include <exception>
 #include <stdexcept>
 
 #include "dialog/win32/controls.h"
-#include "platform/win32/this_module.h"
-#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -17,45 +14,19 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 }  // namespace
 
 // The window goes before its class (members go in reverse order of declaration).
-ModalDialog::~ModalDialog() { window_.reset(); }
+ModalDialog::~ModalDialog() { DestroyOwnWindow(); }
 
 void ModalDialog::CreateDialogWindow(const wchar_t* class_name, int client_width,
                                      int client_height, HWND owner) {
-  class_.reset(RegisterViewClass(class_name, Procedure));
+  class_.reset(RegisterViewClass(class_name));
   RECT frame{0, 0, client_width, client_height};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-  HWND window = CreateWindowExW(kExStyle, class_name, L"", kStyle, 0, 0, frame.right - frame.left,
-                                frame.bottom - frame.top, owner, nullptr, ThisModule(), this);
-  if (!window) throw std::runtime_error("A dialog window could not be created.");
-}
-
-LRESULT CALLBACK ModalDialog::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<ModalDialog*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    self->window_.reset(window);
-  }
-  auto* self = reinterpret_cast<ModalDialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wparam, lparam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_.release();
-    self->running_ = false;
-    return DefWindowProcW(window, message, wparam, lparam);
-  }
-  // Nothing may unwind through the system's frames: an error is shown, and the dialog
-  // stays as it was.
-  try {
-    return self->OnMessage(message, wparam, lparam);
-  } catch (const std::exception& error) {
-    MessageBoxW(window, WideFromBytes(error.what(), CP_ACP).c_str(), L"Vantorelle",
-                MB_OK | MB_ICONERROR | MB_TASKMODAL);
-    return 0;
-  }
+  if (!CreateOwnWindow({class_name, kStyle, kExStyle,
+                        {0, 0, frame.right - frame.left, frame.bottom - frame.top}, owner}))
+    throw std::runtime_error("A dialog window could not be created.");
 }
 
 LRESULT ModalDialog::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  HWND window = window_.get();
   switch (message) {
     case WM_COMMAND: {
       const int id = LOWORD(wparam);
@@ -70,17 +41,17 @@ LRESULT ModalDialog::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC:
       if (HBRUSH brush = OnLabelColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)))
         return reinterpret_cast<LRESULT>(brush);
-      return DefWindowProcW(window, message, wparam, lparam);
+      return Default(message, wparam, lparam);
     case WM_CLOSE:
       End(IDCANCEL);
       return 0;
     default:
-      return DefWindowProcW(window, message, wparam, lparam);
+      return Default(message, wparam, lparam);
   }
 }
 
 void ModalDialog::CentreOnOwner() {
-  HWND window = window_.get();
+  HWND window = handle();
   RECT owner{}, own{};
   GetWindowRect(GetWindow(window, GW_OWNER), &owner);
   GetWindowRect(window, &own);
@@ -92,7 +63,7 @@ void ModalDialog::CentreOnOwner() {
 }
 
 int ModalDialog::ShowModal(HWND first_focus) {
-  HWND window = window_.get();
+  HWND window = handle();
   HWND owner = GetWindow(window, GW_OWNER);
   CentreOnOwner();
   result_ = IDCANCEL;
@@ -127,5 +98,5 @@ void ModalDialog::End(int result) {
   running_ = false;
   // The end may come from a message another thread sent, which GetMessage handles
   // without returning: a posted message wakes the loop to see it.
-  PostMessageW(window_.get(), WM_NULL, 0, 0);
+  PostMessageW(handle(), WM_NULL, 0, 0);
 }

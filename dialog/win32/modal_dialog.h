@@ -3,18 +3,15 @@
 #include <windows.h>
 
 #include "dialog/win32/window_handles.h"
+#include "platform/win32/window_base.h"
 
 // A small dialog window of standard controls, made once and shown modally over the main
 // window as often as the user asks: centred on its owner, with a fixed dialog border,
 // the owner disabled meanwhile, Tab moving between its controls, Enter its OK and
 // Escape or the close box its Cancel.
-class ModalDialog {
+class ModalDialog : public WindowBase {
  public:
-  virtual ~ModalDialog();
-  ModalDialog(const ModalDialog&) = delete;
-  ModalDialog& operator=(const ModalDialog&) = delete;
-
-  HWND handle() const { return window_.get(); }
+  ~ModalDialog() override;
 
  protected:
   ModalDialog() = default;
@@ -33,12 +30,11 @@ class ModalDialog {
   virtual HBRUSH OnLabelColor(HDC dc, HWND label) = 0;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
-  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void OnWindowGone() override { running_ = false; }
   void CentreOnOwner();
 
   unique_window_class class_;
-  unique_hwnd window_;
   bool running_ = false;
   int result_ = IDCANCEL;
 };

@@ -10,6 +10,11 @@ namespace {
 // A label's height in the dialogs' design: one line of an English font.
 constexpr int kLabelHeight = 13;
 
+BOOL CALLBACK SetFontOnChild(HWND child, LPARAM font) {
+  SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+  return TRUE;
+}
+
 }  // namespace
 
 unsigned TextCodePage(const WindowFont& font) { return CodePageForCharSet(font.charset, GetACP()); }
@@ -22,6 +27,10 @@ HFONT CreateWindowFont(const WindowFont& font, bool underlined) {
   return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, underlined ? TRUE : FALSE, FALSE,
                      static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                      DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
+}
+
+void SetFontOnChildren(HWND parent, HFONT font) {
+  EnumChildWindows(parent, SetFontOnChild, reinterpret_cast<LPARAM>(font));
 }
 
 void SetLabelFittingText(HWND label, const std::wstring& text, HFONT font) {

@@ -15,6 +15,9 @@ unsigned TextCodePage(const WindowFont& font);
 // cannot make it.
 HFONT CreateWindowFont(const WindowFont& font, bool underlined = false);
 
+// `font` on every control within `parent`, drawn anew.
+void SetFontOnChildren(HWND parent, HFONT font);
+
 // A label (a static control) given `text` and made as wide and high as `text` in `font`,
 // so that it never covers the control beside it.
 void SetLabelFittingText(HWND label, const std::wstring& text, HFONT font);

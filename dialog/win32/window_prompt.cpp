@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/win32/error_box.h"
 #include "platform/win32/wide_text.h"
 
 WindowPrompt::WindowPrompt(std::function<HWND()> owner, std::function<unsigned()> text_code_page)
@@ -29,7 +30,4 @@ bool WindowPrompt::AskOkCancel(const std::string& caption, const std::string& te
   return Show(caption, text, MB_OKCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL) == IDOK;
 }
 
-void WindowPrompt::ShowError(const std::string& text) {
-  MessageBoxW(owner_(), WideFromBytes(text, CP_ACP).c_str(), L"Vantorelle",
-              MB_OK | MB_ICONERROR | MB_TASKMODAL);
-}
+void WindowPrompt::ShowError(const std::string& text) { ShowErrorBox(owner_(), text); }

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "common/ports/prompt.h"
+#include "platform/win32/error_box.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ class WindowsPrompt : public Prompt {
                        MB_OKCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL) == IDOK;
   }
 
-  void ShowError(const std::string& text) override {
-    MessageBoxA(nullptr, text.c_str(), "Vantorelle", MB_OK | MB_ICONERROR | MB_TASKMODAL);
-  }
+  void ShowError(const std::string& text) override { ShowErrorBox(nullptr, text); }
 };
 
 }  // namespace
