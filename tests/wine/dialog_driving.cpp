@@ -77,11 +77,16 @@ BOOL CALLBACK MatchControl(HWND child, LPARAM data) {
 }  // namespace
 
 // Any control of the window, wherever it lies among the pages.
-HWND Control(HWND main_window, int id) {
+HWND FindControl(HWND main_window, int id) {
   ControlSearch search{id, nullptr};
   EnumChildWindows(main_window, MatchControl, reinterpret_cast<LPARAM>(&search));
-  if (!search.found) std::printf("FAILED: no control %d\n", id);
   return search.found;
+}
+
+HWND Control(HWND main_window, int id) {
+  HWND found = FindControl(main_window, id);
+  if (!found) std::printf("FAILED: no control %d\n", id);
+  return found;
 }
 
 // ---- a user's actions, as the controls report them

@@ -20,8 +20,10 @@ bool FileExists(const std::string& path);
 // What is on the screen instead, when the main window does not come.
 void PrintTopLevelWindows();
 HWND WaitForMainWindow();
-// Any control of the window, wherever it lies among the pages.
+// Any control of the window, wherever it lies among the pages made so far; a page is
+// made when it is first shown. Control tells of a control not found.
 HWND Control(HWND main_window, int id);
+HWND FindControl(HWND main_window, int id);
 
 void Notify(HWND control, int code);
 void ChoosePage(HWND main_window, int page);

@@ -618,6 +618,53 @@ void DrivePicturePreview(HWND w, const std::wstring& no_preview, const std::stri
         "the picked picture is copied");
 }
 
+// ---- the page list worked with the keyboard
+
+// The page the window shows: its one visible page window's index; -1 when not one is.
+int ShownPage(HWND main_window) {
+  int shown = -1, visible = 0;
+  for (int page = 0; page < 8; ++page) {
+    HWND window = GetDlgItem(main_window, control_id::kFirstPage + page);
+    if (window && IsWindowVisible(window)) shown = page, ++visible;
+  }
+  return visible == 1 ? shown : -1;
+}
+
+// A key pressed in the page list as a user presses it: its messages posted to the list
+// box, which moves its own selection and reports the change to the window.
+void PressPageListKey(HWND main_window, WPARAM key) {
+  HWND list = Control(main_window, control_id::kPageList);
+  PostMessageW(list, WM_KEYDOWN, key, 1);
+  PostMessageW(list, WM_KEYUP, key, 0xC0000001);
+}
+
+// Key by key through the page list: each time the list's selection, the page shown and
+// the OK button follow (only the clocks' page may be confirmed as it opens). A page's
+// controls exist only once it has been shown. OK on the clocks' page at the end.
+void WalkThePageListByKeys(HWND w) {
+  Check(FindControl(w, control_id::kClocks) == nullptr,
+        "the clocks' page is not made before it is first shown");
+  const struct {
+    WPARAM key;
+    int page;
+    bool ok_enabled;
+  } steps[] = {{VK_DOWN, 1, false}, {VK_DOWN, 2, false}, {VK_END, 7, false},
+               {VK_UP, 6, false},   {VK_UP, 5, true},    {VK_HOME, 0, false},
+               {VK_END, 7, false},  {VK_UP, 6, false},   {VK_UP, 5, true}};
+  for (const auto& step : steps) {
+    PressPageListKey(w, step.key);
+    const std::string what = "key " + std::to_string(step.key) + " to page " + std::to_string(step.page);
+    Check(WaitUntil([&] { return ShownPage(w) == step.page; }),
+          what + ": the page is shown, not " + std::to_string(ShownPage(w)));
+    Check(SendMessageW(Control(w, control_id::kPageList), LB_GETCURSEL, 0, 0) == step.page,
+          what + ": the list's selection follows");
+    Check(IsEnabled(w, control_id::kOk) == step.ok_enabled, what + ": OK follows");
+  }
+  Check(ListViewCaptions(Control(w, control_id::kClocks)).size() == 24,
+        "the clocks' page, shown, lists its clocks");
+  Press(w, control_id::kOk);
+}
+
 // ---- the scenarios
 
 struct Expected {
@@ -680,6 +727,7 @@ const std::map<std::string, Scenario>& Scenarios() {
           Press(w, control_id::kOk);
         },
         {Clock, 1, "", "%Clock01.swf", {"Clock01.swf"}}}},
+      {"page-list-keys", {WalkThePageListByKeys, {Clock, 1, "", "%Clock01.swf", {"Clock01.swf"}}}},
       {"web-page",
        {[](HWND w) {
           FillPage(w, {Page::kWebPage});
