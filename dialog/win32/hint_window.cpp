@@ -35,7 +35,8 @@ void HintWindow::Create(HWND owner) {
                           DEFAULT_PITCH, kHintFace));
 }
 
-void HintWindow::Show(const std::wstring& text, POINT at) {
+void HintWindow::Show(HWND owner, const std::wstring& text, POINT at) {
+  if (!class_) Create(owner);
   if (!handle()) return;
   text_ = text;
   SetWindowTextW(handle(), text.c_str());

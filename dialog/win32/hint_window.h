@@ -15,14 +15,15 @@ class HintWindow : public WindowBase {
   HintWindow() = default;
   ~HintWindow() override;
 
-  void Create(HWND owner);
   // Shows `text` with its top left corner at `at` (screen pixels), moved as little as
-  // needed to stay on the desktop, and draws it anew.
-  void Show(const std::wstring& text, POINT at);
+  // needed to stay on the desktop, and draws it anew. The window is made, owned by
+  // `owner`, the first time it is shown: most openings of the dialog never show it.
+  void Show(HWND owner, const std::wstring& text, POINT at);
   void Hide();
   bool IsShown() const { return handle() && IsWindowVisible(handle()); }
 
  private:
+  void Create(HWND owner);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void Paint(HDC dc) const;
 

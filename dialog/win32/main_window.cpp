@@ -152,7 +152,7 @@ void MainWindow::RefreshHint() {
     return;
   }
   const std::string& text = presenter_.data().texts.page_entries.at(entry);
-  hint_.Show(WideFromBytes(text, TextCodePage()),
+  hint_.Show(handle(), WideFromBytes(text, TextCodePage()),
              {pointer.x, pointer.y + GetSystemMetrics(SM_CYCURSOR) * 3 / 4});
   SetTimer(handle(), kHintTimer, kHintRefreshMilliseconds, nullptr);
 }

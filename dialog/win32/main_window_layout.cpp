@@ -31,7 +31,6 @@ void MainWindow::Create() {
   shown_icons_.ShowWindowIcons(handle());
   CreatePageList();
   CreateButtons();
-  hint_.Create(handle());
   SetWindowSubclass(page_list_, PageListProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
