@@ -5,8 +5,8 @@
 #   vanhost.sh prefix PREFIX_DIR BIN_DIR
 #       makes the test prefix as the dialog's tests make theirs (a Wine desktop, a planted
 #       Flash control) and registers for the user, with regsvr32 /n /i:user, the builds
-#       for PowerPoint 2003 and 2010 from BIN_DIR and the build for PowerPoint 2002 from
-#       a folder without the dialog library
+#       for PowerPoint 2003, 2007 and 2010 from BIN_DIR and the build for PowerPoint 2002
+#       from a folder without the dialog library
 #   vanhost.sh run PREFIX_DIR DRIVER_EXE VANHOST_EXE WORK_DIR SCENARIO
 #       the scenario "chinese-folder" runs in a Traditional Chinese session (code page 950)
 set -euo pipefail
@@ -21,11 +21,11 @@ if [ "$1" = prefix ]; then
   rm -rf "$lonely"
   mkdir -p "$lonely"
   cp "$bin/Addlet10.dll" "$lonely/"
-  for module in "$(winepath -w "$bin/Addlet11.dll")" "$(winepath -w "$bin/Addlet14.dll")" \
-                'C:\addin-without-dialog\Addlet10.dll'; do
+  for module in "$(winepath -w "$bin/Addlet11.dll")" "$(winepath -w "$bin/Addlet12.dll")" \
+                "$(winepath -w "$bin/Addlet14.dll")" 'C:\addin-without-dialog\Addlet10.dll'; do
     wine regsvr32 /s /n /i:user "$module"
   done
-  for progid in Addlet10 Addlet11 Addlet14; do
+  for progid in Addlet10 Addlet11 Addlet12 Addlet14; do
     wine reg query "HKCU\\Software\\Microsoft\\Office\\PowerPoint\\Addins\\$progid.Vantorelle" \
       >/dev/null 2>&1 || { echo "$progid is not registered for the user"; exit 1; }
   done

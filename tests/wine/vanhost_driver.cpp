@@ -121,6 +121,7 @@ ExpectedShape Flash(Json properties, double width, double height) {
 }
 
 const char kAddlet2003[] = "Addlet11.Vantorelle";
+const char kAddlet2007[] = "Addlet12.Vantorelle";
 const char kAddlet2010[] = "Addlet14.Vantorelle";
 // Registered from a folder that holds no dialog library.
 const char kAddletWithoutDialog[] = "Addlet10.Vantorelle";
@@ -170,6 +171,19 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"2010-no-button", {kAddlet2010, "button", nullptr, {}, {}, {}, 0, "", false, false,
                           kNoSuchControl, false,
                           "vanhost: this build of the add-in has no toolbar button to click"}},
+      // The builds for PowerPoint 2007 and 2010 are reached through their ribbon button
+      // too, as Office calls it; the 2010 one leaves the picture of the ribbon.
+      {"2010-ribbon",
+       {kAddlet2010, "ribbon", DriveClock,
+        {Flash({{"Movie", "Clock01.swf"}, {"Base", "."}, {"EmbedMovie", true}}, 117, 117)},
+        {}, {"Clock01.swf"}, 1, "", false, false, 0, true}},
+      {"2007-ribbon",
+       {kAddlet2007, "ribbon", DriveClock,
+        {Flash({{"Movie", "Clock01.swf"}, {"Base", "."}, {"EmbedMovie", true}}, 117, 117)},
+        {}, {"Clock01.swf"}, 1}},
+      {"2003-no-ribbon", {kAddlet2003, "ribbon", nullptr, {}, {}, {}, 0, "", false, false,
+                          kNoSuchControl, false,
+                          "vanhost: the add-in has no ribbon button to click"}},
       // A presentation never saved: the add-in says so and shows no dialog.
       {"unsaved", {kAddlet2003, "button", nullptr, {}, {}, {}, 0, "*", true}},
       {"missing-dialog-library",
@@ -275,8 +289,12 @@ bool Matches(const Json& actual, const Json& expected) {
   return actual == expected;
 }
 
+bool HasRibbon(const std::string& progid) {
+  return progid == kAddlet2007 || progid == kAddlet2010;
+}
+
 void CheckControls(const Json& controls, const std::string& progid) {
-  const bool with_button = progid != kAddlet2010;
+  const bool with_button = !HasRibbon(progid);
   std::vector<std::pair<std::string, std::string>> expected;  // bar, tag
   if (with_button) expected.push_back({"Standard", "VantorelleButton1"});
   expected.push_back({"Menu Bar/Insert", "VantorelleMenu1"});
@@ -319,6 +337,34 @@ void CheckShapes(const Json& shapes, const std::vector<ExpectedShape>& expected)
   }
 }
 
+// The group at the end of the Insert tab, as the host read it from the add-in, with the
+// English supertip and the 32-bit icon; a version without a ribbon records none.
+void CheckRibbon(const Json& record, const std::string& progid) {
+  if (!HasRibbon(progid)) {
+    Check(!record.contains("ribbon"), "no ribbon is recorded: " + record.dump());
+    return;
+  }
+  const Json want = {
+      {"namespace", "http://schemas.microsoft.com/office/2006/01/customui"},
+      {"tab", "TabInsert"},
+      {"groups",
+       {{{"id", "VantorelleGroup"},
+         {"label", "Vantorelle"},
+         {"buttons",
+          {{{"id", "VantorelleInsert"},
+            {"label", "Vantorelle"},
+            {"size", "large"},
+            {"screentip", "Insert Flash, Player or Explorer"},
+            {"supertip",
+             "Insert a Flash movie, an FLV or MP3 player, a scrolling text, a photo album, a "
+             "clock, a Windows Media Player or a web page button on the current slide. The "
+             "files it needs go into the presentation's folder."},
+            {"picture", {32, 32, 32}}}}}}}},
+      {"errors", Json::array()}};
+  const Json got = record.value("ribbon", Json());
+  Check(got == want, "the ribbon is " + got.dump() + ", expected " + want.dump());
+}
+
 void CheckRecord(const std::wstring& path, const Scenario& scenario) {
   const std::string text = ReadFile(Ansi(path));
   Check(!text.empty(), "the host wrote its record");
@@ -328,6 +374,7 @@ void CheckRecord(const std::wstring& path, const Scenario& scenario) {
   Check(record.value("connected", false), "the add-in connected");
   Check(record.value("disconnected", false), "the add-in was disconnected");
   CheckControls(record["controls"], scenario.progid);
+  CheckRibbon(record, scenario.progid);
   CheckShapes(record["shapes"], scenario.shapes);
   Check(record.value("saves", -1) == scenario.saves,
         "the presentation was saved " + std::to_string(scenario.saves) + " times: " +
