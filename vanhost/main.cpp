@@ -198,7 +198,10 @@ class Host {
                NoControl("this build of the add-in has no toolbar button to click");
       case HostOptions::Click::kMenu:
         return window_.PressMenuItem() || NoControl("the add-in has no menu item to click");
-      case HostOptions::Click::kRibbon: return PressRibbonButton(0, 0);
+      case HostOptions::Click::kRibbon:
+        // The press runs the callback, which says what failed.
+        if (ribbon_view_ && ribbon_view_->ClickFirstButton()) return exit_code_ == kDone;
+        return NoControl("the add-in has no ribbon button to click");
       case HostOptions::Click::kNone: break;
     }
     return false;

@@ -153,6 +153,16 @@ void RibbonView::PaintButton(HDC dc, const RECT& box, std::size_t group, std::si
   DrawTextW(dc, text.c_str(), -1, &label, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
 }
 
+bool RibbonView::ClickFirstButton() {
+  UpdateWindow(window_);  // the buttons are where they were last painted
+  if (buttons_.empty()) return false;
+  const RECT& box = buttons_.front().rect;
+  const LPARAM centre = MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  SendMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  SendMessageW(window_, WM_LBUTTONUP, 0, centre);
+  return true;
+}
+
 void RibbonView::PressAt(POINT point) {
   for (const Box& box : buttons_)
     if (PtInRect(&box.rect, point) && press_) return press_(press_context_, box.group, box.button);

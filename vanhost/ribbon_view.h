@@ -22,6 +22,10 @@ class RibbonView {
   bool Create(HWND parent);
   HWND handle() const { return window_; }
 
+  // A user's click on the first button of the add-in's groups, as the view is painted
+  // now; false when it shows none.
+  bool ClickFirstButton();
+
   void set_on_press(void (*press)(void* context, std::size_t group, std::size_t button),
                     void* context) {
     press_ = press;
