@@ -1,9 +1,11 @@
 #include "addin/ribbon_ui.h"
 
+#include "common/attribute_text.h"
+
 namespace {
 
 std::string Attribute(const char* name, const std::string& value) {
-  return std::string(" ") + name + "=\"" + XmlAttributeText(value) + "\"";
+  return std::string(" ") + name + "=\"" + EscapeForAttribute(value) + "\"";
 }
 
 std::string ButtonXml(const RibbonButton& button, const std::string* supertip) {
@@ -15,24 +17,6 @@ std::string ButtonXml(const RibbonButton& button, const std::string* supertip) {
 }
 
 }  // namespace
-
-std::string XmlAttributeText(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      // Line breaks and tabs would be read back as spaces unless written as references.
-      case '\n': escaped += "&#10;"; break;
-      case '\r': escaped += "&#13;"; break;
-      case '\t': escaped += "&#9;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
 
 // No insertAfterMso: a group added to a built-in tab goes at its end, which in 2007 and
 // 2010 is just after the media group.

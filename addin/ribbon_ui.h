@@ -43,6 +43,3 @@ inline constexpr std::size_t kRibbonButtonCount = sizeof kRibbonButtons / sizeof
 // The customUI XML in UTF-8, given each button's supertip in UTF-8 (in the order of
 // kRibbonButtons; a missing one is left out). Every text is escaped for an attribute.
 std::string RibbonXml(const std::vector<std::string>& supertips);
-
-// `text` made safe inside a double-quoted XML attribute.
-std::string XmlAttributeText(const std::string& text);

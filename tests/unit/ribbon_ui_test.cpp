@@ -1,38 +1,24 @@
 // The add-in's customUI: its texts are the translators' own (the supertip comes from a
-// language file anyone may edit), so every one is escaped; the callbacks it names are the
+// language file anyone may edit), so each is escaped; the callbacks it names are the
 // rows' own.
 #include "addin/ribbon_ui.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-TEST(RibbonUi, EscapesWhatWouldEndOrChangeAnAttribute) {
-  struct Case {
-    std::string text;
-    std::string escaped;
-  };
-  const Case cases[] = {
-      {"plain text", "plain text"},
-      {"Flash & \"Player\"", "Flash &amp; &quot;Player&quot;"},
-      {"<b>bold</b>", "&lt;b&gt;bold&lt;/b&gt;"},
-      {"line\r\nnext\tcell", "line&#13;&#10;next&#9;cell"},
-      {"it's \xE4\xB8\xAD", "it's \xE4\xB8\xAD"},  // UTF-8 passes unchanged
-  };
-  for (const Case& c : cases) EXPECT_EQ(XmlAttributeText(c.text), c.escaped) << c.text;
-}
-
 TEST(RibbonUi, PutsTheGroupAtTheEndOfTheInsertTabWithEachButton) {
-  const std::string xml = RibbonXml({"Say \"<hi>\" & go"});
+  const std::string xml = RibbonXml({"Say \"<hi>\" & go\r\n"});
   EXPECT_EQ(xml,
             "<customUI xmlns=\"http://schemas.microsoft.com/office/2006/01/customui\">"
             "<ribbon><tabs><tab idMso=\"TabInsert\">"
             "<group id=\"VantorelleGroup\" label=\"Vantorelle\">"
             "<button id=\"VantorelleInsert\" label=\"Vantorelle\" size=\"large\" "
             "screentip=\"Insert Flash, Player or Explorer\" "
-            "supertip=\"Say &quot;&lt;hi&gt;&quot; &amp; go\" getImage=\"VantorelleGetImage\" "
+            "supertip=\"Say &quot;&lt;hi&gt;&quot; &amp; go&#13;&#10;\" getImage=\"VantorelleGetImage\" "
             "onAction=\"VantorelleInsertClick\"/>"
             "</group></tab></tabs></ribbon></customUI>");
 }
