@@ -7,6 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "memory_office/command_bar_model.h"
+#include "platform/win32/com/dispatch.h"
+#include "platform/win32/wide_text.h"
+#include "vanhost/automation/automation_object.h"
+#include "vanhost/ribbon_control.h"
 #include "memory_office/recording_office.h"
 #include "vanhost/host_options.h"
 #include "vanhost/host_record.h"
@@ -227,6 +231,42 @@ TEST(HostRecord, WritesTheRibbonAsReadOrWhyItWasDropped) {
   EXPECT_EQ(ribbon_of(&dropped), nlohmann::json::parse(R"({
     "namespace": "", "tab": "", "groups": [], "errors": ["the XML is malformed"]})"));
   EXPECT_TRUE(ribbon_of(nullptr).is_null()) << "a version without a ribbon records none";
+}
+
+// The control Office hands a ribbon callback, reached by name as a late-bound callback
+// reads it, and through its table.
+TEST(RibbonControl, GivesItsIdTagAndWindowByNameAndThroughItsTable) {
+  auto window = MakeCom<AutomationObject>();
+  const ComPtr<IRibbonControl> control = MakeRibbonControl("VantorelleInsert", "T\xC3\xA4g", window.get());
+  ComPtr<IDispatch> dispatch;
+  ASSERT_EQ(control.query_to(IID_IDispatch, &dispatch), S_OK);
+  struct Case {
+    const char* name;
+    VARTYPE type;
+    std::string text;
+  };
+  for (const Case& c : {Case{"Id", VT_BSTR, "VantorelleInsert"}, Case{"tag", VT_BSTR, "T\xC3\xA4g"},
+                        Case{"Context", VT_DISPATCH, ""}}) {
+    Variant value;
+    ASSERT_EQ(DispatchGet(dispatch.get(), c.name, &value), S_OK) << c.name;
+    ASSERT_EQ(value.type(), c.type) << c.name;
+    if (c.type == VT_BSTR) {
+      EXPECT_EQ(BytesFromWide(value.get().bstrVal, CP_UTF8), c.text) << c.name;
+    } else {
+      EXPECT_EQ(value.get().pdispVal, static_cast<IDispatch*>(window.get()));
+    }
+  }
+  Variant ignored;
+  EXPECT_EQ(DispatchGet(dispatch.get(), "Caption", &ignored), DISP_E_UNKNOWNNAME);
+  EXPECT_EQ(DispatchPut(dispatch.get(), "Tag", Variant("other")), DISP_E_MEMBERNOTFOUND);
+
+  BSTR id = nullptr;
+  ASSERT_EQ(control->get_Id(&id), S_OK);
+  EXPECT_STREQ(id, L"VantorelleInsert");
+  SysFreeString(id);
+  ComPtr<IDispatch> context;
+  ASSERT_EQ(control->get_Context(context.put()), S_OK);
+  EXPECT_EQ(context.get(), static_cast<IDispatch*>(window.get()));
 }
 
 }  // namespace
