@@ -52,6 +52,9 @@ struct Scenario {
   int exit_code = 0;
   bool screenshot = false;
   std::string said = "";  // what the host says on its standard error
+  std::string powerpoint = "";   // --powerpoint, when the ProgID names no build
+  std::string ribbon_xml = "";   // the test add-in's customUI
+  std::string ribbon_error = "";  // the start of why the host drops the add-in's ribbon
 };
 
 // ---- the scenarios
@@ -126,6 +129,30 @@ const char kAddlet2010[] = "Addlet14.Vantorelle";
 // Registered from a folder that holds no dialog library.
 const char kAddletWithoutDialog[] = "Addlet10.Vantorelle";
 
+// The test add-in, whose customUI is the scenario's.
+const char kRibbonTestAddin[] = "VantorelleTest.RibbonAddin";
+
+std::string CustomUi(const std::string& ns, const std::string& action,
+                     const std::string& end = "</customUI>") {
+  return "<customUI xmlns=\"http://schemas.microsoft.com/office/" + ns +
+         "/customui\"><ribbon><tabs><tab idMso=\"TabInsert\"><group id=\"G\" label=\"Test\">"
+         "<button id=\"B\" label=\"Test\" onAction=\"" + action +
+         "\"/></group></tab></tabs></ribbon>" + end;
+}
+
+// PowerPoint drops a faulty customization whole: the host shows no group, says why and
+// records it, and a click finds no button.
+Scenario RefusedRibbon(const std::string& powerpoint, const std::string& xml,
+                       const std::string& error) {
+  Scenario scenario{kRibbonTestAddin, "ribbon", nullptr, {}, {}};
+  scenario.exit_code = kNoSuchControl;
+  scenario.powerpoint = powerpoint;
+  scenario.ribbon_xml = xml;
+  scenario.ribbon_error = error;
+  scenario.said = "vanhost: the add-in's ribbon is dropped: " + error;
+  return scenario;
+}
+
 const std::map<std::string, Scenario>& Scenarios() {
   static const std::map<std::string, Scenario> scenarios = {
       {"flash-movie",
@@ -184,6 +211,15 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"2003-no-ribbon", {kAddlet2003, "ribbon", nullptr, {}, {}, {}, 0, "", false, false,
                           kNoSuchControl, false,
                           "vanhost: the add-in has no ribbon button to click"}},
+      {"ribbon-2010-namespace-in-2007",
+       RefusedRibbon("2007", CustomUi("2009/07", "TestAction"),
+                     "PowerPoint 2007 does not read the namespace "
+                     "\"http://schemas.microsoft.com/office/2009/07/customui\"")},
+      {"ribbon-malformed", RefusedRibbon("2010", CustomUi("2006/01", "TestAction", "</customUi>"),
+                                         "the XML is malformed")},
+      {"ribbon-unknown-callback",
+       RefusedRibbon("2010", CustomUi("2006/01", "Missing"),
+                     "the add-in does not answer the callback \"Missing\" (onAction)")},
       // A presentation never saved: the add-in says so and shows no dialog.
       {"unsaved", {kAddlet2003, "button", nullptr, {}, {}, {}, 0, "*", true}},
       {"missing-dialog-library",
@@ -260,6 +296,11 @@ bool StartHost(const std::wstring& vanhost, const Scenario& scenario, const std:
                          (scenario.unsaved ? L" --unsaved" : L" --folder " + Quoted(folder)) +
                          L" --click " + Wide(scenario.click) + L" --record " +
                          Quoted(work + L"record.json");
+  if (!scenario.powerpoint.empty()) command += L" --powerpoint " + Wide(scenario.powerpoint);
+  if (!scenario.ribbon_xml.empty()) {
+    const std::wstring xml = WideSourceFile(Ansi(work), L"customui.xml", scenario.ribbon_xml);
+    SetEnvironmentVariableW(L"VANTORELLE_TEST_RIBBON_XML", xml.c_str());
+  }
   if (scenario.screenshot) command += L" --screenshot " + Quoted(work + L"vanhost.bmp");
   // What the host says goes to a file of the work folder.
   SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
@@ -372,6 +413,15 @@ void CheckRecord(const std::wstring& path, const Scenario& scenario) {
   Check(!record.is_discarded() && record.is_object(), "the record is one JSON object: " + text);
   if (record.is_discarded() || !record.is_object()) return;
   Check(record.value("connected", false), "the add-in connected");
+  if (!scenario.ribbon_error.empty()) {
+    const Json ribbon = record.value("ribbon", Json());
+    const Json errors = ribbon.value("errors", Json::array());
+    Check(errors.size() == 1 && Matches(errors[0], scenario.ribbon_error + "*") &&
+              ribbon.value("groups", Json()) == Json::array() &&
+              record["controls"] == Json::array() && record["shapes"] == Json::array(),
+          "the ribbon is dropped, recorded with why: " + ribbon.dump());
+    return;
+  }
   Check(record.value("disconnected", false), "the add-in was disconnected");
   CheckControls(record["controls"], scenario.progid);
   CheckRibbon(record, scenario.progid);
