@@ -110,9 +110,10 @@ bool IsNameStart(char c) {
          static_cast<unsigned char>(c) >= 0x80;
 }
 
-// An XML name without a colon, as customUI's ids are typed (xsd:ID).
+// An XML name without a colon of at most 1024 characters, as customUI types its ids.
 bool IsWellFormedId(const std::string& id) {
-  if (id.empty() || !IsNameStart(id[0])) return false;
+  constexpr std::size_t kLongestId = 1024;
+  if (id.empty() || id.size() > kLongestId || !IsNameStart(id[0])) return false;
   for (char c : id)
     if (!IsNameStart(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') return false;
   return true;

@@ -117,6 +117,8 @@ TEST_F(RibbonReader, DropsTheWholeCustomizationForTheFirstFault) {
        "the id \"1st\" is not a well-formed id"},
       {"id with a colon", with([](Markup& m) { m.second_id = "a:b"; }), 2007,
        "the id \"a:b\" is not a well-formed id"},
+      {"id longer than 1024", with([](Markup& m) { m.first_id = std::string(1025, 'x'); }),
+       2010, "the id \"" + std::string(1025, 'x') + "\" is not a well-formed id"},
   };
   for (const Case& c : cases) {
     const RibbonSeen seen = Read(c.markup, c.year);
