@@ -43,12 +43,9 @@ class TestAddin final : public _IDTExtensibility2, public IRibbonExtensibility {
     AddRef();
     return S_OK;
   }
-  STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-  STDMETHODIMP_(ULONG) Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
+  // One object lives as long as the module: the host makes one per process.
+  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+  STDMETHODIMP_(ULONG) Release() override { return 1; }
   STDMETHODIMP GetTypeInfoCount(UINT* count) override {
     *count = 0;
     return S_OK;
@@ -74,10 +71,9 @@ class TestAddin final : public _IDTExtensibility2, public IRibbonExtensibility {
     *xml = SysAllocString(CustomUiText().c_str());
     return S_OK;
   }
-
- private:
-  ULONG references_ = 0;
 };
+
+TestAddin addin;
 
 class Factory final : public IClassFactory {
  public:
@@ -91,11 +87,7 @@ class Factory final : public IClassFactory {
   STDMETHODIMP_(ULONG) Release() override { return 1; }
   STDMETHODIMP CreateInstance(IUnknown* outer, REFIID riid, void** out) override {
     if (outer) return CLASS_E_NOAGGREGATION;
-    auto* addin = new TestAddin;
-    addin->AddRef();
-    const HRESULT hr = static_cast<_IDTExtensibility2*>(addin)->QueryInterface(riid, out);
-    addin->Release();
-    return hr;
+    return static_cast<_IDTExtensibility2*>(&addin)->QueryInterface(riid, out);
   }
   STDMETHODIMP LockServer(BOOL) override { return S_OK; }
 };
