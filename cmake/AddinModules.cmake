@@ -15,6 +15,7 @@ file(MAKE_DIRECTORY ${_addin_generated})
 
 # The button picture is drawn with the product's other pictures (cmake/Artwork.cmake).
 set(_button_bitmap ${CMAKE_BINARY_DIR}/artwork/IDB_BtnPic.bmp)
+set(_ribbon_icon ${CMAKE_BINARY_DIR}/artwork/vantorelle.ico)
 
 # Office's add-in interface, for the compiler only.
 add_custom_command(
@@ -47,6 +48,15 @@ foreach(_row IN LISTS VANTORELLE_ADDIN_BUILDS)
   else()
     set(ADDIN_PASTES_FACE false)
   endif()
+  # PowerPoint 2007 and later show a ribbon: their builds add a group to it, with the
+  # product icon as the button's picture.
+  if(_host_version GREATER_EQUAL 2007)
+    set(ADDIN_RIBBON true)
+    set(ADDIN_RIBBON_RESOURCES "IDI_RibbonPic ICON \"${_ribbon_icon}\"")
+  else()
+    set(ADDIN_RIBBON false)
+    set(ADDIN_RIBBON_RESOURCES "")
+  endif()
   set(_out ${_addin_generated}/${ADDIN_NAME})
   file(MAKE_DIRECTORY ${_out})
   set(ADDIN_TLB ${_out}/${ADDIN_NAME}.tlb)
@@ -64,7 +74,7 @@ foreach(_row IN LISTS VANTORELLE_ADDIN_BUILDS)
     DEPENDS ${_out}/${ADDIN_NAME}.idl
     COMMENT "Compiling the type library of ${ADDIN_NAME}")
   set_source_files_properties(${_out}/${ADDIN_NAME}.rc PROPERTIES
-    OBJECT_DEPENDS "${ADDIN_TLB};${_button_bitmap}")
+    OBJECT_DEPENDS "${ADDIN_TLB};${_button_bitmap};${_ribbon_icon}")
 
   add_library(${ADDIN_NAME} SHARED
     ${_out}/this_build.cpp

@@ -83,6 +83,8 @@ constexpr LanguageKey kPresentationUnsavedText{"AddIn", "String001"};
 constexpr LanguageKey kFlashPlayerMissingText{"AddIn", "String002"};  // OK opens the download page
 constexpr LanguageKey kControlFailedText{"AddIn", "String003"};
 constexpr LanguageKey kUnreadableMovieText{"AddIn", "String004"};    // [xxx] the SWF
+// The ribbon button's longer description, under its screentip.
+constexpr LanguageKey kRibbonSupertip{"AddIn", "Supertip"};
 
 // The language's own description: its name in the Language dialog's list (read without
 // trimming) and its translator, named in the About dialog.

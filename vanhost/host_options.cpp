@@ -1,8 +1,9 @@
 #include "vanhost/host_options.h"
 
 const char kHostUsage[] =
-    "usage: vanhost.exe --addin PROGID (--folder DIR | --unsaved) [--click button|menu] "
-    "[--record FILE] [--screenshot FILE]";
+    "usage: vanhost.exe --addin PROGID (--folder DIR | --unsaved) "
+    "[--powerpoint 2000|2002|2003|2007|2010] [--click button|menu|ribbon] [--record FILE] "
+    "[--screenshot FILE]";
 
 namespace {
 
@@ -10,6 +11,26 @@ std::string Narrow(const std::wstring& text) {
   std::string narrow;
   for (wchar_t c : text) narrow += c < 0x80 ? static_cast<char>(c) : '?';
   return narrow;
+}
+
+struct ClickName {
+  const wchar_t* name;
+  HostOptions::Click click;
+};
+constexpr ClickName kClicks[] = {{L"button", HostOptions::Click::kButton},
+                                 {L"menu", HostOptions::Click::kMenu},
+                                 {L"ribbon", HostOptions::Click::kRibbon}};
+
+bool ReadClick(const std::wstring& name, HostOptions::Click* click) {
+  for (const ClickName& known : kClicks)
+    if (name == known.name) return *click = known.click, true;
+  return false;
+}
+
+bool ReadVersion(const std::wstring& year, const PowerPointVersion** version) {
+  for (const PowerPointVersion& known : PowerPointVersions())
+    if (year == std::to_wstring(known.year)) return *version = &known, true;
+  return false;
 }
 
 }  // namespace
@@ -25,10 +46,11 @@ bool ParseHostOptions(const std::vector<std::wstring>& args, HostOptions* option
       continue;
     }
     std::wstring* value = nullptr;
-    std::wstring click;
+    std::wstring click, year;
     if (name == L"--addin") value = &options->progid;
     else if (name == L"--folder") value = &options->folder;
     else if (name == L"--click") value = &click;
+    else if (name == L"--powerpoint") value = &year;
     else if (name == L"--record") value = &options->record;
     else if (name == L"--screenshot") value = &options->screenshot;
     if (!value) return *error = "unknown option " + Narrow(name), false;
@@ -36,13 +58,16 @@ bool ParseHostOptions(const std::vector<std::wstring>& args, HostOptions* option
       return *error = Narrow(name) + " needs a value", false;
     *value = args[++i];
     if (name == L"--folder") folder_given = true;
-    if (name != L"--click") continue;
-    if (click == L"button") options->click = HostOptions::Click::kButton;
-    else if (click == L"menu") options->click = HostOptions::Click::kMenu;
-    else return *error = "--click takes button or menu", false;
+    if (name == L"--click" && !ReadClick(click, &options->click))
+      return *error = "--click takes button, menu or ribbon", false;
+    if (name == L"--powerpoint" && !ReadVersion(year, &options->powerpoint))
+      return *error = "--powerpoint takes 2000, 2002, 2003, 2007 or 2010", false;
   }
   if (options->progid.empty()) return *error = "--addin PROGID is required", false;
   if (folder_given == options->unsaved)
     return *error = "give either --folder DIR or --unsaved", false;
+  if (!options->powerpoint) options->powerpoint = PowerPointVersionForProgId(options->progid);
+  if (!options->powerpoint)
+    return *error = "--powerpoint is required for " + Narrow(options->progid), false;
   return true;
 }

@@ -3,13 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "vanhost/powerpoint_versions.h"
+
 // vanhost's command line:
-//   vanhost.exe --addin PROGID (--folder DIR | --unsaved) [--click button|menu]
-//               [--record FILE] [--screenshot FILE]
+//   vanhost.exe --addin PROGID (--folder DIR | --unsaved) [--powerpoint YEAR]
+//               [--click button|menu|ribbon] [--record FILE] [--screenshot FILE]
+// The version played follows the add-in build the ProgID names (Addlet09 is 2000 ...
+// Addlet14 is 2010); another ProgID needs --powerpoint.
 struct HostOptions {
-  enum class Click { kNone, kButton, kMenu };
+  enum class Click { kNone, kButton, kMenu, kRibbon };
 
   std::wstring progid;
+  const PowerPointVersion* powerpoint = nullptr;  // never null once parsed
   bool unsaved = false;
   std::wstring folder;  // the presentation's folder, as Presentation.Path reports it
   Click click = Click::kNone;

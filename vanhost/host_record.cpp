@@ -17,6 +17,29 @@ Json Points(float value) {
   return points;
 }
 
+Json RibbonRecord(const RibbonSeen& ribbon) {
+  Json groups = Json::array();
+  for (const RibbonGroupSeen& group : ribbon.groups) {
+    Json buttons = Json::array();
+    for (const RibbonButtonSeen& b : group.buttons) {
+      Json picture = nullptr;
+      if (b.picture_width > 0)
+        picture = Json::array({b.picture_width, b.picture_height, b.picture_bits});
+      buttons.push_back({{"id", b.id},
+                         {"label", b.label},
+                         {"size", b.size},
+                         {"screentip", b.screentip},
+                         {"supertip", b.supertip},
+                         {"picture", picture}});
+    }
+    groups.push_back({{"id", group.id}, {"label", group.label}, {"buttons", buttons}});
+  }
+  return {{"namespace", ribbon.namespace_uri},
+          {"tab", ribbon.tab},
+          {"groups", groups},
+          {"errors", ribbon.errors}};
+}
+
 }  // namespace
 
 std::string HostRecord(const RecordingOffice& office, const CommandBarModel& bars,
@@ -58,5 +81,6 @@ std::string HostRecord(const RecordingOffice& office, const CommandBarModel& bar
                  {"saves", office.saves()},
                  {"connected", outcome.connected},
                  {"disconnected", outcome.disconnected}};
+  if (outcome.ribbon) record["ribbon"] = RibbonRecord(*outcome.ribbon);
   return record.dump(2) + "\n";
 }

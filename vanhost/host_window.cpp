@@ -87,6 +87,16 @@ void HostWindow::Refresh() {
   InvalidateRect(handle(), nullptr, TRUE);
 }
 
+void HostWindow::AddBand(HWND band, int height) {
+  band_ = band;
+  band_height_ = height;
+  RECT frame = {};
+  GetWindowRect(handle(), &frame);
+  SetWindowPos(handle(), nullptr, 0, 0, frame.right - frame.left,
+               frame.bottom - frame.top + height, SWP_NOMOVE | SWP_NOZORDER);
+  Layout();
+}
+
 void HostWindow::BuildMenu() {
   HMENU menu = CreateMenu();
   for (const auto& top : bars_.model().menu_bar()->controls) {
@@ -171,21 +181,26 @@ void HostWindow::ShowListing() {
 void HostWindow::Layout() {
   SendMessageW(toolbar_, TB_AUTOSIZE, 0, 0);
   SendMessageW(status_, WM_SIZE, 0, 0);
-  RECT client = {}, bar = {}, status = {};
+  RECT client = {}, status = {};
   GetClientRect(handle(), &client);
-  if (IsWindowVisible(toolbar_)) GetWindowRect(toolbar_, &bar);
   GetWindowRect(status_, &status);
-  const int top = bar.bottom - bar.top;
+  const int top = BarsHeight();
+  if (band_) MoveWindow(band_, 0, top - band_height_, client.right, band_height_, TRUE);
   const int bottom = client.bottom - (status.bottom - status.top);
   MoveWindow(listing_, client.right - kListingWidth - 8, top + 8, kListingWidth, bottom - top - 16,
              TRUE);
 }
 
-RECT HostWindow::SlideBox() const {
+// The toolbar's height when it shows, and the band's under it.
+int HostWindow::BarsHeight() const {
   RECT bar = {};
   if (IsWindowVisible(toolbar_)) GetWindowRect(toolbar_, &bar);
+  return (bar.bottom - bar.top) + band_height_;
+}
+
+RECT HostWindow::SlideBox() const {
   const int left = 16;
-  const int top = (bar.bottom - bar.top) + 28;
+  const int top = BarsHeight() + 28;
   return {left, top, left + static_cast<int>(kSlideWidth * kPixelsPerPoint),
           top + static_cast<int>(kSlideHeight * kPixelsPerPoint)};
 }

@@ -24,6 +24,10 @@ class HostWindow : public WindowBase {
   // Draws the bars and the slide again from the model.
   void Refresh();
 
+  // A child window of `height` placed right under the toolbar, across the window (the
+  // ribbon of the versions that have one); the window grows by as much.
+  void AddBand(HWND band, int height);
+
   // A user's press of the first control the add-in added to the "Standard" toolbar, or
   // to the menu bar's fourth menu: the command the toolbar or menu sends the window.
   // Returns once the add-in's command returned; false when there is no such control.
@@ -50,6 +54,7 @@ class HostWindow : public WindowBase {
   void Layout();
   void PaintSlide(HDC dc);
   RECT SlideBox() const;
+  int BarsHeight() const;
   const CommandBarControlState* ControlOfCommand(UINT command) const;
 
   RecordingOffice& office_;
@@ -58,6 +63,8 @@ class HostWindow : public WindowBase {
   HWND toolbar_ = nullptr;
   HWND status_ = nullptr;
   HWND listing_ = nullptr;
+  HWND band_ = nullptr;
+  int band_height_ = 0;
   HMENU menu_ = nullptr;
   HIMAGELIST faces_ = nullptr;
   void (*run_click_)(void*) = nullptr;

@@ -1,9 +1,11 @@
 // vanhost.exe: plays PowerPoint's part for the add-in where PowerPoint is not installed.
 // It creates the add-in by its ProgID, connects it as PowerPoint does at start-up with
 // an application object over the in-memory Office model, and shows the bars and the
-// slide; --click presses the add-in's button or menu item and ends once the command
-// returned. Exit codes: 0 done, 1 the add-in could not be created or connected, 2 the
-// control to click is not there, 64 a usage error.
+// slide; for PowerPoint 2007 and 2010 also the ribbon's Insert tab with the groups the
+// add-in adds. --click presses the add-in's button, menu item or ribbon button and ends
+// once the command returned. Exit codes: 0 done, 1 the add-in could not be created or
+// connected, or its callback failed, 2 the control to click is not there, 64 a usage
+// error.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -17,6 +19,7 @@
 #include "memory_office/command_bar_model.h"
 #include "memory_office/recording_office.h"
 #include "platform/win32/com/com_ptr.h"
+#include "platform/win32/com/dispatch.h"
 #include "platform/win32/wide_text.h"
 #include "vanhost/addin_loader.h"
 #include "vanhost/automation/automation_object.h"
@@ -24,7 +27,9 @@
 #include "vanhost/automation/powerpoint_automation.h"
 #include "vanhost/host_options.h"
 #include "vanhost/host_record.h"
+#include "vanhost/host_ribbon.h"
 #include "vanhost/host_window.h"
+#include "vanhost/ribbon_view.h"
 
 namespace {
 
@@ -86,9 +91,14 @@ class Host {
       Say("cannot create the window");
       return Finish(kFailed);
     }
+    if (options_.powerpoint->has_ribbon() && !AddRibbonView()) {
+      Say("cannot create the ribbon");
+      return Finish(kFailed);
+    }
     ShowWindow(window_.handle(), SW_SHOW);
     UpdateWindow(window_.handle());
     Connect();
+    if (outcome_.connected) LoadRibbon();
     window_.Refresh();
     if (!outcome_.connected && options_.click != HostOptions::Click::kNone) {
       DestroyWindow(window_.handle());
@@ -110,9 +120,9 @@ class Host {
   // As PowerPoint loads an add-in at start-up: connected, told of the add-in list, then
   // of the end of start-up.
   void Connect() {
-    const ComPtr<IDispatch> application = PowerPointApplication(office_, bars_);
+    application_ = PowerPointApplication(office_, bars_, options_.powerpoint->version);
     SAFEARRAY* custom = SafeArrayCreateVector(VT_VARIANT, 0, 0);
-    const HRESULT hr = addin_->OnConnection(application.get(), ext_cm_Startup,
+    const HRESULT hr = addin_->OnConnection(application_.get(), ext_cm_Startup,
                                             AddinInstance(options_.progid).get(), &custom);
     outcome_.connected = SUCCEEDED(hr);
     if (outcome_.connected) {
@@ -134,17 +144,72 @@ class Host {
     SafeArrayDestroy(custom);
     // A connection that failed part way may have left a sink advised.
     bars_.DropSinks();
+    ribbon_.ReleaseAddin();
     addin_.reset();
   }
 
+  bool AddRibbonView() {
+    ribbon_view_ = std::make_unique<RibbonView>(*options_.powerpoint, ribbon_);
+    if (!ribbon_view_->Create(window_.handle())) return false;
+    ribbon_view_->set_on_press(
+        [](void* host, std::size_t group, std::size_t button) {
+          static_cast<Host*>(host)->PressRibbonButton(group, button);
+        },
+        this);
+    window_.AddBand(ribbon_view_->handle(), RibbonView::kHeight);
+    return true;
+  }
+
+  // As PowerPoint reads an add-in's ribbon once it is connected. What fails drops the
+  // add-in's groups, and is said.
+  void LoadRibbon() {
+    if (!options_.powerpoint->has_ribbon()) return;
+    ComPtr<IDispatch> window;
+    DispatchGetObject(application_.get(), "ActiveWindow", &window);
+    ribbon_.Load(addin_.get(), *options_.powerpoint, window.get());
+    for (const std::string& error : ribbon_.seen().errors)
+      Say("the add-in's ribbon is dropped: " + error);
+    if (ribbon_.loaded()) outcome_.ribbon = &ribbon_.seen();
+    if (ribbon_view_) InvalidateRect(ribbon_view_->handle(), nullptr, TRUE);
+  }
+
+  // A press of an add-in's ribbon button; false, having said why, when it failed.
+  bool PressRibbonButton(std::size_t group, std::size_t button) {
+    HRESULT outcome = S_OK;
+    if (!ribbon_.Press(group, button, &outcome))
+      return NoControl("the add-in has no ribbon button to click");
+    window_.Refresh();
+    if (SUCCEEDED(outcome)) return true;
+    Say("the ribbon button's onAction failed: " + HexCode(outcome));
+    exit_code_ = kFailed;
+    return false;
+  }
+
+  bool NoControl(const char* why) {
+    Say(why);
+    exit_code_ = kNoSuchControl;
+    return false;
+  }
+
+  bool PressChosenControl() {
+    switch (options_.click) {
+      case HostOptions::Click::kButton:
+        return window_.PressToolbarButton() ||
+               NoControl("this build of the add-in has no toolbar button to click");
+      case HostOptions::Click::kMenu:
+        return window_.PressMenuItem() || NoControl("the add-in has no menu item to click");
+      case HostOptions::Click::kRibbon:
+        // The press runs the callback, which says what failed.
+        if (ribbon_view_ && ribbon_view_->ClickFirstButton()) return exit_code_ == kDone;
+        return NoControl("the add-in has no ribbon button to click");
+      case HostOptions::Click::kNone: break;
+    }
+    return false;
+  }
+
   void Click() {
-    const bool button = options_.click == HostOptions::Click::kButton;
-    const bool pressed = button ? window_.PressToolbarButton() : window_.PressMenuItem();
-    if (!pressed) {
-      Say(button ? "this build of the add-in has no toolbar button to click"
-                 : "the add-in has no menu item to click");
-      exit_code_ = kNoSuchControl;
-    } else if (!options_.screenshot.empty() && !window_.SavePicture(options_.screenshot)) {
+    if (PressChosenControl() && !options_.screenshot.empty() &&
+        !window_.SavePicture(options_.screenshot)) {
       Say("cannot save the window's picture");
       exit_code_ = kFailed;
     }
@@ -177,6 +242,9 @@ class Host {
   std::shared_ptr<CommandBarModel> bar_model_;
   CommandBarsAutomation bars_;
   HostWindow window_;
+  HostRibbon ribbon_;
+  std::unique_ptr<RibbonView> ribbon_view_;
+  ComPtr<IDispatch> application_;
   ComPtr<_IDTExtensibility2> addin_;
   HostOutcome outcome_;
   int exit_code_ = kDone;

@@ -16,18 +16,9 @@ class PictureFace final : public ButtonFace {
   office::HResult Apply(office::CommandBarControl& control) override {
     HBITMAP bitmap = LoadButtonPicture(module_);
     if (!bitmap) return HRESULT_FROM_WIN32(GetLastError());
-    PICTDESC description = {};
-    description.cbSizeofstruct = sizeof description;
-    description.picType = PICTYPE_BITMAP;
-    description.bmp.hbitmap = bitmap;
     ComPtr<IDispatch> picture;
-    // The picture object owns the bitmap from here on.
-    const HRESULT hr = OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE,
-                                                reinterpret_cast<void**>(picture.put()));
-    if (FAILED(hr)) {
-      DeleteObject(bitmap);
-      return hr;
-    }
+    const HRESULT hr = BitmapPicture(bitmap, picture.put());
+    if (FAILED(hr)) return hr;
     return SetButtonPicture(control, picture.get());
   }
 
@@ -69,6 +60,18 @@ class PastedFace final : public ButtonFace {
 };
 
 }  // namespace
+
+HRESULT BitmapPicture(HBITMAP bitmap, IDispatch** picture) {
+  PICTDESC description = {};
+  description.cbSizeofstruct = sizeof description;
+  description.picType = PICTYPE_BITMAP;
+  description.bmp.hbitmap = bitmap;
+  // The picture object owns the bitmap from here on.
+  const HRESULT hr = OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE,
+                                              reinterpret_cast<void**>(picture));
+  if (FAILED(hr)) DeleteObject(bitmap);
+  return hr;
+}
 
 HBITMAP LoadButtonPicture(HMODULE module) {
   return static_cast<HBITMAP>(

@@ -12,6 +12,7 @@ struct AddinBuild {
   const char* prog_id;        // "Addlet11.Vantorelle", also PowerPoint's add-in key
   bool has_toolbar_button;    // PowerPoint 2000 to 2003 show toolbars; later ones a ribbon
   bool pastes_face;           // PowerPoint 2000 has no _CommandBarButton.Picture
+  bool has_ribbon;            // PowerPoint 2007 and later ask for IRibbonExtensibility
 };
 
 extern const AddinBuild kThisBuild;

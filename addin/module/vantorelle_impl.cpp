@@ -5,9 +5,13 @@
 #include "addin/insert_command.h"
 #include "addin/module/button_faces.h"
 #include "addin/module/module_lock.h"
+#include "addin/module/ribbon_picture.h"
 #include "addin/win32/command_bars_dispatch.h"
 #include "addin/win32/office_dispatch.h"
+#include "common/language_choice.h"
+#include "common/language_reader.h"
 #include "platform/win32/com/result_macros.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -75,7 +79,7 @@ TVantorelleImpl::~TVantorelleImpl() {
 }
 
 // In the order of lookup: IUnknown, _IDTExtensibility2, IDispatch (which is
-// _IDTExtensibility2), IVantorelle.
+// _IDTExtensibility2), IRibbonExtensibility (the ribbon builds only), IVantorelle.
 STDMETHODIMP TVantorelleImpl::OwnUnknown::QueryInterface(REFIID riid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
@@ -83,6 +87,8 @@ STDMETHODIMP TVantorelleImpl::OwnUnknown::QueryInterface(REFIID riid, void** out
     *out = static_cast<IUnknown*>(this);
   } else if (IsEqualIID(riid, IID__IDTExtensibility2) || IsEqualIID(riid, IID_IDispatch)) {
     *out = static_cast<_IDTExtensibility2*>(&object_);
+  } else if (IsEqualIID(riid, IID_IRibbonExtensibility) && object_.build_.has_ribbon) {
+    *out = static_cast<IRibbonExtensibility*>(&object_);
   } else if (IsEqualIID(riid, object_.build_.interface_id)) {
     *out = static_cast<IDispatch*>(&object_.own_interface_);
   } else {
@@ -109,12 +115,16 @@ STDMETHODIMP_(ULONG) TVantorelleImpl::Release() { return controlling_->Release()
 
 STDMETHODIMP TVantorelleImpl::GetTypeInfoCount(UINT* count) { return NoTypeInfo(count); }
 STDMETHODIMP TVantorelleImpl::GetTypeInfo(UINT, LCID, ITypeInfo** info) { return NoTypeInfo(info); }
-STDMETHODIMP TVantorelleImpl::GetIDsOfNames(REFIID, LPOLESTR*, UINT count, LCID, DISPID* ids) {
+STDMETHODIMP TVantorelleImpl::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
+                                            DISPID* ids) {
+  if (build_.has_ribbon) return RibbonCallbackIds(names, count, ids);
   return NoNames(count, ids);
 }
-STDMETHODIMP TVantorelleImpl::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*,
-                                     EXCEPINFO*, UINT*) {
-  return DISP_E_MEMBERNOTFOUND;
+STDMETHODIMP TVantorelleImpl::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
+                                     VARIANT* result, EXCEPINFO* exception,
+                                     UINT* argument_error) {
+  if (!build_.has_ribbon) return DISP_E_MEMBERNOTFOUND;
+  return InvokeRibbonCallback(*this, id, flags, params, result, exception, argument_error);
 }
 
 STDMETHODIMP TVantorelleImpl::OwnInterface::QueryInterface(REFIID riid, void** out) {
@@ -193,4 +203,41 @@ void TVantorelleImpl::OnClick() {
   }
   command_running_ = false;
   controlling_->Release();  // may be the last reference: nothing of this object after it
+}
+
+STDMETHODIMP TVantorelleImpl::GetCustomUI(BSTR ribbon_id, BSTR* ribbon_xml) {
+  if (!ribbon_xml) return E_POINTER;
+  *ribbon_xml = nullptr;
+  if (!ribbon_id || WideFromBytes(kPowerPointRibbonId, CP_ACP) != ribbon_id) return S_OK;
+  try {
+    *ribbon_xml = SysAllocString(RibbonXmlText().c_str());
+  } catch (const std::exception&) {
+    return E_UNEXPECTED;
+  }
+  return *ribbon_xml ? S_OK : E_OUTOFMEMORY;
+}
+
+// The supertips are read now, from the language chosen at this moment, each converted
+// from its file's code page.
+std::wstring TVantorelleImpl::RibbonXmlText() {
+  const LanguageReader language =
+      OpenChosenLanguage(ports_.file_system, ports_.registry, ports_.locale);
+  const unsigned code_page =
+      CodePageForCharSet(language.CharSet(), ports_.locale.SystemCodePage());
+  std::vector<std::string> supertips;
+  for (const RibbonButton& button : kRibbonButtons) {
+    const std::wstring wide = WideFromBytes(language.GetText(button.supertip), code_page);
+    supertips.push_back(BytesFromWide(wide, CP_UTF8));
+  }
+  return WideFromBytes(RibbonXml(supertips), CP_UTF8);
+}
+
+void TVantorelleImpl::RunRibbonCommand(RibbonCommand command) {
+  switch (command) {
+    case RibbonCommand::kInsert: OnClick(); return;
+  }
+}
+
+HRESULT TVantorelleImpl::MakeRibbonImage(IDispatch** picture) {
+  return MakeRibbonPicture(ports_.picture_module, picture);
 }

@@ -9,6 +9,7 @@
 #include "addin/guarded_call.h"
 #include "addin/module/addin_ports.h"
 #include "addin/module/click_sink.h"
+#include "addin/module/ribbon_callbacks.h"
 #include "addin/module/this_build.h"
 #include "common/seeded_random.h"
 #include "extensibility.h"
@@ -18,10 +19,17 @@
 // _IDTExtensibility2. Connected, it holds PowerPoint's application, has placed its button
 // and menu item (command_ui.h), and runs the insert command on each click.
 //
+// The builds for PowerPoint 2007 and later also answer IRibbonExtensibility with their
+// group on the Insert tab (ribbon_ui.h), whose callbacks Office calls by name through
+// the object's IDispatch; in the other builds that IDispatch answers no names.
+//
 // It may be made as part of an outer object (aggregation): then its own IUnknown, handed
 // to the outer object alone, counts its life, and every other interface delegates to the
 // outer object. Each object holds one lock on the module for as long as it lives.
-class TVantorelleImpl final : public _IDTExtensibility2, private ClickTarget {
+class TVantorelleImpl final : public _IDTExtensibility2,
+                              public IRibbonExtensibility,
+                              private ClickTarget,
+                              private RibbonTarget {
  public:
   // Makes an object and asks it for `riid`; the object is gone again when that fails.
   // With an outer object only IUnknown may be asked for.
@@ -33,8 +41,9 @@ class TVantorelleImpl final : public _IDTExtensibility2, private ClickTarget {
   STDMETHODIMP_(ULONG) AddRef() override;
   STDMETHODIMP_(ULONG) Release() override;
 
-  // PowerPoint calls _IDTExtensibility2 through its table: the dispatch members report
-  // that they describe nothing.
+  // PowerPoint calls _IDTExtensibility2 and IRibbonExtensibility through their tables:
+  // the dispatch members, which both share, describe nothing and answer the ribbon's
+  // callbacks alone.
   STDMETHODIMP GetTypeInfoCount(UINT* count) override;
   STDMETHODIMP GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
   STDMETHODIMP GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID locale,
@@ -48,6 +57,10 @@ class TVantorelleImpl final : public _IDTExtensibility2, private ClickTarget {
   STDMETHODIMP OnAddInsUpdate(SAFEARRAY** custom) override;
   STDMETHODIMP OnStartupComplete(SAFEARRAY** custom) override;
   STDMETHODIMP OnBeginShutdown(SAFEARRAY** custom) override;
+
+  // The group for PowerPoint's ribbon, and a null string for any other. Needs nothing of
+  // the connection: Office may ask before OnConnection.
+  STDMETHODIMP GetCustomUI(BSTR ribbon_id, BSTR* ribbon_xml) override;
 
  private:
   // The object's own identity and reference count.
@@ -102,6 +115,9 @@ class TVantorelleImpl final : public _IDTExtensibility2, private ClickTarget {
   ~TVantorelleImpl() override;
 
   void OnClick() override;
+  void RunRibbonCommand(RibbonCommand command) override;
+  HRESULT MakeRibbonImage(IDispatch** picture) override;
+  std::wstring RibbonXmlText();
 
   const AddinBuild& build_;
   AddinPorts ports_;

@@ -1,6 +1,7 @@
 #include "dialog/preparation/web_page.h"
 
 #include "common/ascii.h"
+#include "common/attribute_text.h"
 #include "dialog/preparation/generated_file.h"
 #include "dialog/preparation/numbered_names.h"
 #include "dialog/preparation/request_fields.h"
@@ -14,24 +15,6 @@ WebAddress DecideWebAddress(const std::string& typed) {
       StartsWithIgnoringAsciiCase(typed, "https://"))
     return {typed, true};
   return {"http://" + typed, true};
-}
-
-std::string EscapeForAttribute(const std::string& text) {
-  // Every byte looked at is below 0x40, which is never the second byte of a
-  // double-byte character, so the text can be walked byte by byte.
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '\r': escaped += "&#13;"; break;
-      case '\n': escaped += "&#10;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
 }
 
 std::string ForwardingPage(const std::string& address) {

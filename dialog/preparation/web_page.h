@@ -19,10 +19,6 @@ struct WebAddress {
 // spaces it starts with.
 WebAddress DecideWebAddress(const std::string& typed);
 
-// `text` made safe inside a double-quoted HTML attribute: a quote cannot end it and a
-// line break cannot split the page, yet the browser reads back the same text.
-std::string EscapeForAttribute(const std::string& text);
-
 // The nine lines of the page that forwards to `address` after 0.1 seconds, each ended
 // by CR LF, in the system code page.
 std::string ForwardingPage(const std::string& address);

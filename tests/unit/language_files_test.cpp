@@ -87,6 +87,7 @@ std::vector<Entry> AllEntries() {
   entries.push_back({"AddIn", "String002"});
   entries.push_back({"AddIn", "String003"});
   entries.push_back({"AddIn", "String004", kXxx});
+  entries.push_back({"AddIn", "Supertip"});
   return entries;
 }
 

@@ -17,6 +17,7 @@
 #include "fakes/fake_debugger.h"
 #include "fakes/fake_prompt.h"
 #include "memory_office/recording_office.h"
+#include "platform/win32/com/dispatch.h"
 #include "platform/win32/com/result_macros.h"
 #include "vanhost/automation/automation_object.h"
 #include "vanhost/automation/command_bars_automation.h"
@@ -275,6 +276,18 @@ TEST_F(OfficeAutomation, TheApplicationAnswersForPowerPointsInterfaceAndNoOther)
   ComPtr<IUnknown> answer;
   EXPECT_EQ(application_.query_to(kPowerPointApplicationInterface, &answer), S_OK);
   EXPECT_EQ(application_.query_to(kCommandBarPopupInterface, &answer), E_NOINTERFACE);
+}
+
+TEST_F(OfficeAutomation, TheApplicationReportsTheVersionItPlays) {
+  Variant version;
+  ASSERT_EQ(DispatchGet(application_.get(), "Version", &version), S_OK);
+  std::string text;
+  ASSERT_TRUE(version.ToAnsi(&text));
+  EXPECT_EQ(text, "11.0") << "PowerPoint 2003 unless told another";
+  const ComPtr<IDispatch> powerpoint_2010 = PowerPointApplication(office_, bars_, "14.0");
+  ASSERT_EQ(DispatchGet(powerpoint_2010.get(), "Version", &version), S_OK);
+  ASSERT_TRUE(version.ToAnsi(&text));
+  EXPECT_EQ(text, "14.0");
 }
 
 }  // namespace

@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "memory_office/command_bar_model.h"
+#include "platform/win32/com/dispatch.h"
+#include "platform/win32/wide_text.h"
+#include "vanhost/automation/automation_object.h"
+#include "vanhost/ribbon_control.h"
 #include "memory_office/recording_office.h"
 #include "vanhost/host_options.h"
 #include "vanhost/host_record.h"
@@ -21,16 +27,25 @@ TEST(HostOptions, ReadsTheCommandLineAndRefusesWhatItCannotRun) {
   const Case cases[] = {
       {{L"--addin", L"Addlet11.Vantorelle", L"--folder", L"C:\\Decks"}, true,
        HostOptions::Click::kNone, ""},
-      {{L"--unsaved", L"--addin", L"A.B", L"--click", L"menu", L"--record", L"r.json"}, true,
-       HostOptions::Click::kMenu, ""},
-      {{L"--addin", L"A.B", L"--unsaved", L"--click", L"button"}, true,
+      {{L"--unsaved", L"--addin", L"A.B", L"--click", L"menu", L"--record", L"r.json",
+        L"--powerpoint", L"2003"},
+       true, HostOptions::Click::kMenu, ""},
+      {{L"--addin", L"A.B", L"--unsaved", L"--click", L"button", L"--powerpoint", L"2000"}, true,
        HostOptions::Click::kButton, ""},
+      {{L"--addin", L"Addlet14.Vantorelle", L"--unsaved", L"--click", L"ribbon"}, true,
+       HostOptions::Click::kRibbon, ""},
       {{L"--folder", L"C:\\Decks"}, false, {}, "--addin PROGID is required"},
       {{L"--addin", L"A.B"}, false, {}, "give either --folder DIR or --unsaved"},
       {{L"--addin", L"A.B", L"--unsaved", L"--folder", L"C:\\"}, false, {},
        "give either --folder DIR or --unsaved"},
       {{L"--addin", L"A.B", L"--unsaved", L"--click", L"toolbar"}, false, {},
-       "--click takes button or menu"},
+       "--click takes button, menu or ribbon"},
+      // A ProgID that names no build leaves the version to the option.
+      {{L"--addin", L"A.B", L"--unsaved"}, false, {}, "--powerpoint is required for A.B"},
+      {{L"--addin", L"Addlet11x.Vantorelle", L"--unsaved"}, false, {},
+       "--powerpoint is required for Addlet11x.Vantorelle"},
+      {{L"--addin", L"A.B", L"--unsaved", L"--powerpoint", L"2005"}, false, {},
+       "--powerpoint takes 2000, 2002, 2003, 2007 or 2010"},
       {{L"--addin", L"A.B", L"--unsaved", L"--record"}, false, {}, "--record needs a value"},
       {{L"--addin", L"A.B", L"--unsaved", L"--quiet"}, false, {}, "unknown option --quiet"},
   };
@@ -43,10 +58,41 @@ TEST(HostOptions, ReadsTheCommandLineAndRefusesWhatItCannotRun) {
   }
   HostOptions options;
   std::string error;
-  ASSERT_TRUE(ParseHostOptions({L"--addin", L"X.Y", L"--folder", L"D:\\a b"}, &options, &error));
+  ASSERT_TRUE(ParseHostOptions({L"--addin", L"X.Y", L"--folder", L"D:\\a b", L"--powerpoint",
+                                L"2007"},
+                               &options, &error));
   EXPECT_EQ(options.progid, L"X.Y");
   EXPECT_EQ(options.folder, L"D:\\a b");
   EXPECT_FALSE(options.unsaved);
+}
+
+TEST(HostOptions, PlaysTheVersionOfTheBuildUnlessToldAnother) {
+  struct Case {
+    std::vector<std::wstring> more;
+    int year;
+    const char* version;
+    bool ribbon;
+  };
+  const Case cases[] = {
+      {{L"--addin", L"Addlet09.Vantorelle"}, 2000, "9.0", false},
+      {{L"--addin", L"addlet10.vantorelle"}, 2002, "10.0", false},
+      {{L"--addin", L"Addlet11.Vantorelle"}, 2003, "11.0", false},
+      {{L"--addin", L"Addlet12.Vantorelle"}, 2007, "12.0", true},
+      {{L"--addin", L"Addlet14.Vantorelle"}, 2010, "14.0", true},
+      {{L"--addin", L"Addlet14.Vantorelle", L"--powerpoint", L"2007"}, 2007, "12.0", true},
+      {{L"--powerpoint", L"2003", L"--addin", L"Other.Addin"}, 2003, "11.0", false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::wstring> args = c.more;
+    args.push_back(L"--unsaved");
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseHostOptions(args, &options, &error)) << error;
+    ASSERT_NE(options.powerpoint, nullptr);
+    EXPECT_EQ(options.powerpoint->year, c.year);
+    EXPECT_STREQ(options.powerpoint->version, c.version);
+    EXPECT_EQ(options.powerpoint->has_ribbon(), c.ribbon) << c.year;
+  }
 }
 
 std::string Upper(const std::string& text) {
@@ -147,6 +193,80 @@ TEST(HostRecord, WritesControlsShapesWithPropertiesInOrderSavesAndTheConnection)
   "disconnected": false
 }
 )");
+}
+
+TEST(HostRecord, WritesTheRibbonAsReadOrWhyItWasDropped) {
+  auto bars = CommandBarModel::PowerPointBars();
+  RecordingOffice office;
+  RibbonSeen shown;
+  shown.namespace_uri = "urn:ui";
+  shown.tab = "TabInsert";
+  RibbonButtonSeen button;
+  button.id = "B";
+  button.label = "Vantorelle";
+  button.size = "large";
+  button.screentip = "Tip";
+  button.supertip = "\xE4\xB8\xAD";
+  button.picture_width = button.picture_height = button.picture_bits = 32;
+  RibbonButtonSeen bare;
+  bare.id = "C";
+  shown.groups.push_back({"G", "Group", {button, bare}});
+  RibbonSeen dropped;
+  dropped.errors.push_back("the XML is malformed");
+
+  const auto ribbon_of = [&](const RibbonSeen* ribbon) {
+    HostOutcome outcome;
+    outcome.ribbon = ribbon;
+    const nlohmann::json record = nlohmann::json::parse(
+        HostRecord(office, *bars, outcome, [](const std::string& s) { return s; }));
+    return record.contains("ribbon") ? record["ribbon"] : nlohmann::json();
+  };
+  EXPECT_EQ(ribbon_of(&shown), nlohmann::json::parse(R"({
+    "namespace": "urn:ui", "tab": "TabInsert", "errors": [],
+    "groups": [{"id": "G", "label": "Group", "buttons": [
+      {"id": "B", "label": "Vantorelle", "size": "large", "screentip": "Tip",
+       "supertip": "\u4e2d", "picture": [32, 32, 32]},
+      {"id": "C", "label": "", "size": "", "screentip": "", "supertip": "", "picture": null}]}]
+  })"));
+  EXPECT_EQ(ribbon_of(&dropped), nlohmann::json::parse(R"({
+    "namespace": "", "tab": "", "groups": [], "errors": ["the XML is malformed"]})"));
+  EXPECT_TRUE(ribbon_of(nullptr).is_null()) << "a version without a ribbon records none";
+}
+
+// The control Office hands a ribbon callback, reached by name as a late-bound callback
+// reads it, and through its table.
+TEST(RibbonControl, GivesItsIdTagAndWindowByNameAndThroughItsTable) {
+  auto window = MakeCom<AutomationObject>();
+  const ComPtr<IRibbonControl> control = MakeRibbonControl("VantorelleInsert", "T\xC3\xA4g", window.get());
+  ComPtr<IDispatch> dispatch;
+  ASSERT_EQ(control.query_to(IID_IDispatch, &dispatch), S_OK);
+  struct Case {
+    const char* name;
+    VARTYPE type;
+    std::string text;
+  };
+  for (const Case& c : {Case{"Id", VT_BSTR, "VantorelleInsert"}, Case{"tag", VT_BSTR, "T\xC3\xA4g"},
+                        Case{"Context", VT_DISPATCH, ""}}) {
+    Variant value;
+    ASSERT_EQ(DispatchGet(dispatch.get(), c.name, &value), S_OK) << c.name;
+    ASSERT_EQ(value.type(), c.type) << c.name;
+    if (c.type == VT_BSTR) {
+      EXPECT_EQ(BytesFromWide(value.get().bstrVal, CP_UTF8), c.text) << c.name;
+    } else {
+      EXPECT_EQ(value.get().pdispVal, static_cast<IDispatch*>(window.get()));
+    }
+  }
+  Variant ignored;
+  EXPECT_EQ(DispatchGet(dispatch.get(), "Caption", &ignored), DISP_E_UNKNOWNNAME);
+  EXPECT_EQ(DispatchPut(dispatch.get(), "Tag", Variant("other")), DISP_E_MEMBERNOTFOUND);
+
+  BSTR id = nullptr;
+  ASSERT_EQ(control->get_Id(&id), S_OK);
+  EXPECT_STREQ(id, L"VantorelleInsert");
+  SysFreeString(id);
+  ComPtr<IDispatch> context;
+  ASSERT_EQ(control->get_Context(context.put()), S_OK);
+  EXPECT_EQ(context.get(), static_cast<IDispatch*>(window.get()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "dialog/preparation/web_page.h"
 
+#include "common/attribute_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>

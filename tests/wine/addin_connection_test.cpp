@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "vanhost/automation/automation_object.h"
 #include "vanhost/automation/command_bars_automation.h"
 #include "vanhost/automation/powerpoint_automation.h"
+#include "vanhost/ribbon_reader.h"
 
 namespace {
 
@@ -38,11 +41,11 @@ const GUID kTestClass = {0x11111111, 0x2222, 0x3333, {4, 4, 4, 4, 4, 4, 4, 4}};
 const GUID kTestInterface = {0x11111111, 0x2222, 0x3333, {5, 5, 5, 5, 5, 5, 5, 5}};
 const GUID kTestLibrary = {0x11111111, 0x2222, 0x3333, {6, 6, 6, 6, 6, 6, 6, 6}};
 const AddinBuild kBuild2000 = {kTestClass, kTestInterface, kTestLibrary, "Addlet09",
-                               "Addlet09.Vantorelle", true, true};
+                               "Addlet09.Vantorelle", true, true, false};
 const AddinBuild kBuild2003 = {kTestClass, kTestInterface, kTestLibrary, "Addlet11",
-                               "Addlet11.Vantorelle", true, false};
+                               "Addlet11.Vantorelle", true, false, false};
 const AddinBuild kBuild2010 = {kTestClass, kTestInterface, kTestLibrary, "Addlet14",
-                               "Addlet14.Vantorelle", false, false};
+                               "Addlet14.Vantorelle", false, false, true};
 
 constexpr HRESULT kFaceRefused = static_cast<HRESULT>(0x800A01A8u);
 constexpr char kUserText[] = "the user's own clipboard text";
@@ -361,6 +364,291 @@ TEST_F(AddinConnection, QueryInterfaceAnswersTheAddinInterfaceForIDispatch) {
   ComPtr<IUnknown> identity_again;
   ASSERT_EQ(addin_.query_to(&identity_again), S_OK);
   EXPECT_EQ(identity.get(), identity_again.get());
+}
+
+// ---- the ribbon (the builds for PowerPoint 2007 and later)
+
+constexpr wchar_t kPowerPointRibbon[] = L"Microsoft.PowerPoint.Presentation";
+constexpr wchar_t kInsertClick[] = L"VantorelleInsertClick";
+constexpr wchar_t kGetImage[] = L"VantorelleGetImage";
+
+DISPID IdOf(IDispatch* dispatch, const wchar_t* name) {
+  std::wstring text = name;
+  LPOLESTR names[] = {text.data()};
+  DISPID id = DISPID_UNKNOWN;
+  dispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+  return id;
+}
+
+// A call as Office makes it: a method with `args` (in Invoke's reversed order).
+HRESULT Call(IDispatch* dispatch, DISPID id, std::vector<VARIANT> args, VARIANT* result,
+             WORD flags = DISPATCH_METHOD, UINT named = 0) {
+  DISPID named_id = 0;
+  DISPPARAMS params = {args.data(), named ? &named_id : nullptr, static_cast<UINT>(args.size()),
+                       named};
+  UINT argument_error = 99;
+  EXCEPINFO exception = {};
+  const HRESULT hr = dispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result,
+                                      &exception, &argument_error);
+  if (hr == DISP_E_TYPEMISMATCH) {
+    EXPECT_EQ(argument_error, 0u) << "the control is argument 0";
+  }
+  return hr;
+}
+
+VARIANT Control(IDispatch* control) {
+  VARIANT argument;
+  argument.vt = VT_DISPATCH;
+  argument.pdispVal = control;
+  return argument;
+}
+
+class AddinRibbon : public AddinConnection {
+ protected:
+  // The user's language is Simplified Chinese, whose file is in code page 936 while the
+  // system's is 1252: the supertip is converted from the file's own.
+  void PlantChineseLanguage() {
+    files_.set_module_folder("C:\\Addin\\");
+    files_.AddFile("C:\\Addin\\Languages\\ChineseGB.ini",
+                   "[LanguageProperty]\r\nCharSet=134\r\n[AddIn]\r\n"
+                   "Supertip=\xB2\xE5\xC8\xEB <Flash> & \"more\"\r\n");
+    locale_.set_lang_id(0x0804);
+  }
+
+  ComPtr<IRibbonExtensibility> Ribbon() {
+    ComPtr<IRibbonExtensibility> ribbon;
+    EXPECT_EQ(addin_.query_to(IID_IRibbonExtensibility, &ribbon), S_OK);
+    return ribbon;
+  }
+
+  std::wstring CustomUi(const wchar_t* ribbon_id) {
+    BSTR id = ribbon_id ? SysAllocString(ribbon_id) : nullptr;
+    BSTR xml = reinterpret_cast<BSTR>(1);
+    EXPECT_EQ(Ribbon()->GetCustomUI(id, &xml), S_OK);
+    SysFreeString(id);
+    const std::wstring text = xml ? xml : L"(null)";
+    SysFreeString(xml);
+    return text;
+  }
+
+  ComPtr<IDispatch> Dispatch() {
+    ComPtr<IDispatch> dispatch;
+    EXPECT_EQ(addin_.query_to(&dispatch), S_OK);
+    return dispatch;
+  }
+
+  ComPtr<AutomationObject> control_ = MakeCom<AutomationObject>();
+};
+
+TEST_F(AddinRibbon, GetCustomUIGivesTheGroupForPowerPointsRibbonAloneBeforeAnyConnection) {
+  Make(kBuild2010);
+  PlantChineseLanguage();
+  const RibbonSeen seen =
+      ReadRibbon(CustomUi(kPowerPointRibbon), *PowerPointVersionOf(2007), Dispatch().get());
+  ASSERT_TRUE(seen.errors.empty()) << seen.errors[0];
+  EXPECT_EQ(seen.namespace_uri, "http://schemas.microsoft.com/office/2006/01/customui");
+  EXPECT_EQ(seen.tab, "TabInsert");
+  ASSERT_EQ(seen.groups.size(), 1u);
+  EXPECT_EQ(seen.groups[0].id, "VantorelleGroup");
+  EXPECT_EQ(seen.groups[0].label, "Vantorelle");
+  ASSERT_EQ(seen.groups[0].buttons.size(), 1u);
+  const RibbonButtonSeen& button = seen.groups[0].buttons[0];
+  EXPECT_EQ(button.id, "VantorelleInsert");
+  EXPECT_EQ(button.label, "Vantorelle");
+  EXPECT_EQ(button.size, "large");
+  EXPECT_EQ(button.screentip, "Insert Flash, Player or Explorer");
+  EXPECT_EQ(button.supertip, "\xE6\x8F\x92\xE5\x85\xA5 <Flash> & \"more\"");
+  EXPECT_TRUE(office_.log.empty()) << "PowerPoint's objects are not touched";
+
+  for (const wchar_t* other : {L"Microsoft.Word.Document", L"microsoft.powerpoint.presentation",
+                               L"", static_cast<const wchar_t*>(nullptr)})
+    EXPECT_EQ(CustomUi(other), L"(null)") << (other ? other : L"null");
+  BSTR id = SysAllocString(kPowerPointRibbon);
+  EXPECT_EQ(Ribbon()->GetCustomUI(id, nullptr), E_POINTER);
+  SysFreeString(id);
+}
+
+TEST_F(AddinRibbon, GetCustomUIAfterTheConnectionGivesTheSameGroup) {
+  Make(kBuild2010);
+  const std::wstring before = CustomUi(kPowerPointRibbon);
+  ASSERT_EQ(Connect(), S_OK);
+  EXPECT_EQ(CustomUi(kPowerPointRibbon), before);
+  EXPECT_EQ(before.find(L"supertip"), std::wstring::npos) << "no language file, no supertip";
+}
+
+TEST_F(AddinRibbon, TheBuildsWithoutARibbonAnswerNoneOfIt) {
+  for (const AddinBuild* build : {&kBuild2000, &kBuild2003}) {
+    SCOPED_TRACE(build->name);
+    Make(*build);
+    ComPtr<IRibbonExtensibility> ribbon;
+    EXPECT_EQ(addin_.query_to(IID_IRibbonExtensibility, &ribbon), E_NOINTERFACE);
+    EXPECT_EQ(IdOf(Dispatch().get(), kInsertClick), DISPID_UNKNOWN);
+    VARIANT result;
+    VariantInit(&result);
+    EXPECT_EQ(Call(Dispatch().get(), 0x100, {Control(control_.get())}, &result),
+              DISP_E_MEMBERNOTFOUND);
+  }
+}
+
+TEST_F(AddinRibbon, BothDispatchFacesAnswerTheCallbacksAndNoOtherNames) {
+  Make(kBuild2010);
+  const ComPtr<IRibbonExtensibility> ribbon = Ribbon();
+  for (IDispatch* face : {Dispatch().get(), static_cast<IDispatch*>(ribbon.get())}) {
+    EXPECT_NE(IdOf(face, kInsertClick), DISPID_UNKNOWN);
+    EXPECT_EQ(IdOf(face, L"vantorelleinsertclick"), IdOf(face, kInsertClick));
+    EXPECT_NE(IdOf(face, kGetImage), DISPID_UNKNOWN);
+    EXPECT_NE(IdOf(face, kGetImage), IdOf(face, kInsertClick));
+    for (const wchar_t* other : {L"OnConnection", L"GetCustomUI", L"VantorelleInsert", L""})
+      EXPECT_EQ(IdOf(face, other), DISPID_UNKNOWN) << other;
+    // A named argument is none the callbacks have.
+    std::wstring member = kInsertClick, argument = L"control";
+    LPOLESTR names[] = {member.data(), argument.data()};
+    DISPID ids[2] = {};
+    EXPECT_EQ(face->GetIDsOfNames(IID_NULL, names, 2, LOCALE_USER_DEFAULT, ids),
+              DISP_E_UNKNOWNNAME);
+    UINT count = 7;
+    EXPECT_EQ(face->GetTypeInfoCount(&count), S_OK);
+    EXPECT_EQ(count, 0u) << "the type information stays as it was";
+  }
+}
+
+TEST_F(AddinRibbon, OnActionChecksItsArgumentsBeforeRunningTheInsertCommand) {
+  Make(kBuild2010);
+  ASSERT_EQ(Connect(), S_OK);
+  const ComPtr<IDispatch> dispatch = Dispatch();
+  IDispatch* control = control_.get();
+  VARIANT text;
+  text.vt = VT_BSTR;
+  text.bstrVal = SysAllocString(L"VantorelleInsert");
+  VARIANT number;
+  number.vt = VT_I4;
+  number.lVal = 1;
+  VARIANT by_reference;
+  by_reference.vt = VT_DISPATCH | VT_BYREF;
+  by_reference.ppdispVal = &control;
+  struct Case {
+    const char* what;
+    std::vector<VARIANT> args;
+    WORD flags;
+    UINT named;
+    HRESULT expected;
+  };
+  const Case cases[] = {
+      {"the control", {Control(control)}, DISPATCH_METHOD, 0, S_OK},
+      {"the control by reference", {by_reference}, DISPATCH_METHOD, 0, S_OK},
+      {"a method or getter, as some callers say", {Control(control)},
+       DISPATCH_METHOD | DISPATCH_PROPERTYGET, 0, S_OK},
+      {"no argument", {}, DISPATCH_METHOD, 0, DISP_E_BADPARAMCOUNT},
+      {"two arguments", {Control(control), Control(control)}, DISPATCH_METHOD, 0,
+       DISP_E_BADPARAMCOUNT},
+      {"a text", {text}, DISPATCH_METHOD, 0, DISP_E_TYPEMISMATCH},
+      {"a number", {number}, DISPATCH_METHOD, 0, DISP_E_TYPEMISMATCH},
+      {"a named argument", {Control(control)}, DISPATCH_METHOD, 1, DISP_E_NONAMEDARGS},
+      {"a property put", {Control(control)}, DISPATCH_PROPERTYPUT, 0, DISP_E_MEMBERNOTFOUND},
+  };
+  const DISPID insert = IdOf(dispatch.get(), kInsertClick);
+  for (const Case& c : cases) {
+    office_.office.active_presentation_reads = 0;
+    EXPECT_EQ(Call(dispatch.get(), insert, c.args, nullptr, c.flags, c.named), c.expected)
+        << c.what;
+    EXPECT_EQ(office_.office.active_presentation_reads, c.expected == S_OK ? 1 : 0)
+        << c.what << ": the command runs only for a sound call";
+  }
+  EXPECT_EQ(Call(dispatch.get(), 0x7777, {Control(control)}, nullptr), DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(dispatch->Invoke(insert, IID_NULL, 0, DISPATCH_METHOD, nullptr, nullptr, nullptr,
+                             nullptr),
+            DISP_E_BADPARAMCOUNT);
+  SysFreeString(text.bstrVal);
+}
+
+TEST_F(AddinRibbon, OnActionDuringARunningCommandDoesNothing) {
+  Make(kBuild2010);
+  ASSERT_EQ(Connect(), S_OK);
+  const ComPtr<IDispatch> dispatch = Dispatch();
+  const DISPID insert = IdOf(dispatch.get(), kInsertClick);
+  office_.office.on_active_presentation = [&] {
+    EXPECT_EQ(Call(dispatch.get(), insert, {Control(control_.get())}, nullptr), S_OK);
+    VARIANT_BOOL cancel_default = VARIANT_FALSE;
+    office_.Click(0, &cancel_default);  // the menu item shares the guard
+  };
+  EXPECT_EQ(Call(dispatch.get(), insert, {Control(control_.get())}, nullptr), S_OK);
+  EXPECT_EQ(office_.office.active_presentation_reads, 1);
+}
+
+TEST_F(AddinRibbon, GetImageGivesTheIconAs32BitBitmapWithItsAlpha) {
+  Make(kBuild2010);
+  VARIANT result;
+  VariantInit(&result);
+  ASSERT_EQ(Call(Dispatch().get(), IdOf(Dispatch().get(), kGetImage), {Control(control_.get())},
+                 &result),
+            S_OK);
+  ASSERT_EQ(result.vt, VT_DISPATCH);
+  ComPtr<IPictureDisp> picture_disp;
+  ASSERT_EQ(QueryTo(result.pdispVal, IID_IPictureDisp, &picture_disp), S_OK);
+  ComPtr<IPicture> picture;
+  ASSERT_EQ(QueryTo(result.pdispVal, IID_IPicture, &picture), S_OK);
+  SHORT type = 0;
+  ASSERT_EQ(picture->get_Type(&type), S_OK);
+  EXPECT_EQ(type, PICTYPE_BITMAP);
+  OLE_HANDLE handle = 0;
+  ASSERT_EQ(picture->get_Handle(&handle), S_OK);
+  DIBSECTION section = {};
+  ASSERT_EQ(GetObjectW(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle)), sizeof section,
+                       &section),
+            static_cast<int>(sizeof section))
+      << "a DIB section, not a device-dependent bitmap";
+  EXPECT_EQ(section.dsBm.bmWidth, 32);
+  EXPECT_EQ(section.dsBm.bmHeight, 32);
+  EXPECT_EQ(section.dsBm.bmBitsPixel, 32);
+  ASSERT_NE(section.dsBm.bmBits, nullptr);
+  const auto* pixels = static_cast<const BYTE*>(section.dsBm.bmBits);
+  int clear = 0, solid = 0, over_alpha = 0;
+  for (int i = 0; i < 32 * 32; ++i) {
+    const BYTE* p = pixels + 4 * i;
+    clear += p[3] == 0;
+    solid += p[3] == 255;
+    over_alpha += p[0] > p[3] || p[1] > p[3] || p[2] > p[3];
+  }
+  EXPECT_GT(clear, 0) << "the corners are see-through";
+  EXPECT_GT(solid, 0);
+  EXPECT_EQ(over_alpha, 0) << "the colours are premultiplied by the alpha";
+  VariantClear(&result);
+}
+
+// An error inside a callback must not reach PowerPoint.
+class ThrowingTarget : public RibbonTarget {
+ public:
+  void RunRibbonCommand(RibbonCommand) override { throw std::runtime_error("broken command"); }
+  HRESULT MakeRibbonImage(IDispatch**) override { throw std::bad_alloc(); }
+};
+
+TEST(RibbonCallbacks, AnErrorInsideACallbackComesBackAsAnAutomationException) {
+  ThrowingTarget target;
+  auto control = MakeCom<AutomationObject>();
+  LPOLESTR insert_name[] = {const_cast<LPOLESTR>(kInsertClick)};
+  LPOLESTR image_name[] = {const_cast<LPOLESTR>(kGetImage)};
+  DISPID insert = 0, image = 0;
+  ASSERT_EQ(RibbonCallbackIds(insert_name, 1, &insert), S_OK);
+  ASSERT_EQ(RibbonCallbackIds(image_name, 1, &image), S_OK);
+  for (DISPID id : {insert, image}) {
+    VARIANT argument = Control(control.get());
+    DISPPARAMS params = {&argument, nullptr, 1, 0};
+    VARIANT result;
+    VariantInit(&result);
+    EXCEPINFO exception = {};
+    EXPECT_EQ(InvokeRibbonCallback(target, id, DISPATCH_METHOD, &params, &result, &exception,
+                                   nullptr),
+              DISP_E_EXCEPTION);
+    EXPECT_EQ(exception.scode, E_UNEXPECTED);
+    EXPECT_NE(exception.bstrDescription, nullptr);
+    EXPECT_EQ(result.vt, VT_EMPTY);
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrDescription);
+    // No EXCEPINFO to fill is no reason to fail otherwise.
+    EXPECT_EQ(InvokeRibbonCallback(target, id, DISPATCH_METHOD, &params, nullptr, nullptr,
+                                   nullptr),
+              DISP_E_EXCEPTION);
+  }
 }
 
 }  // namespace

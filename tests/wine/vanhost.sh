@@ -2,11 +2,12 @@
 # The whole road of one insertion under Wine, on a virtual X display: vanhost.exe plays
 # PowerPoint with an add-in build registered for the user, and vanhost_driver.exe works
 # the real dialog and checks what the host recorded.
-#   vanhost.sh prefix PREFIX_DIR BIN_DIR
+#   vanhost.sh prefix PREFIX_DIR BIN_DIR RIBBON_TEST_DLL
 #       makes the test prefix as the dialog's tests make theirs (a Wine desktop, a planted
 #       Flash control) and registers for the user, with regsvr32 /n /i:user, the builds
-#       for PowerPoint 2003 and 2010 from BIN_DIR and the build for PowerPoint 2002 from
-#       a folder without the dialog library
+#       for PowerPoint 2003, 2007 and 2010 from BIN_DIR and the build for PowerPoint 2002
+#       from a folder without the dialog library; and, as "VantorelleTest.RibbonAddin",
+#       the test add-in whose ribbon the stand-in refuses
 #   vanhost.sh run PREFIX_DIR DRIVER_EXE VANHOST_EXE WORK_DIR SCENARIO
 #       the scenario "chinese-folder" runs in a Traditional Chinese session (code page 950)
 set -euo pipefail
@@ -21,11 +22,16 @@ if [ "$1" = prefix ]; then
   rm -rf "$lonely"
   mkdir -p "$lonely"
   cp "$bin/Addlet10.dll" "$lonely/"
-  for module in "$(winepath -w "$bin/Addlet11.dll")" "$(winepath -w "$bin/Addlet14.dll")" \
-                'C:\addin-without-dialog\Addlet10.dll'; do
+  for module in "$(winepath -w "$bin/Addlet11.dll")" "$(winepath -w "$bin/Addlet12.dll")" \
+                "$(winepath -w "$bin/Addlet14.dll")" 'C:\addin-without-dialog\Addlet10.dll'; do
     wine regsvr32 /s /n /i:user "$module"
   done
-  for progid in Addlet10 Addlet11 Addlet14; do
+  clsid='{6A0E3F51-7C1B-4D0B-9B57-3E2E5C1A0D11}'
+  wine reg add 'HKCU\Software\Classes\VantorelleTest.RibbonAddin\CLSID' /ve /d "$clsid" /f \
+    >/dev/null
+  wine reg add "HKCU\\Software\\Classes\\CLSID\\$clsid\\InprocServer32" /ve \
+    /d "$(winepath -w "$4")" /f >/dev/null
+  for progid in Addlet10 Addlet11 Addlet12 Addlet14; do
     wine reg query "HKCU\\Software\\Microsoft\\Office\\PowerPoint\\Addins\\$progid.Vantorelle" \
       >/dev/null 2>&1 || { echo "$progid is not registered for the user"; exit 1; }
   done

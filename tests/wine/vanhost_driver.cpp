@@ -52,6 +52,9 @@ struct Scenario {
   int exit_code = 0;
   bool screenshot = false;
   std::string said = "";  // what the host says on its standard error
+  std::string powerpoint = "";   // --powerpoint, when the ProgID names no build
+  std::string ribbon_xml = "";   // the test add-in's customUI
+  std::string ribbon_error = "";  // the start of why the host drops the add-in's ribbon
 };
 
 // ---- the scenarios
@@ -121,9 +124,34 @@ ExpectedShape Flash(Json properties, double width, double height) {
 }
 
 const char kAddlet2003[] = "Addlet11.Vantorelle";
+const char kAddlet2007[] = "Addlet12.Vantorelle";
 const char kAddlet2010[] = "Addlet14.Vantorelle";
 // Registered from a folder that holds no dialog library.
 const char kAddletWithoutDialog[] = "Addlet10.Vantorelle";
+
+// The test add-in, whose customUI is the scenario's.
+const char kRibbonTestAddin[] = "VantorelleTest.RibbonAddin";
+
+std::string CustomUi(const std::string& ns, const std::string& action,
+                     const std::string& end = "</customUI>") {
+  return "<customUI xmlns=\"http://schemas.microsoft.com/office/" + ns +
+         "/customui\"><ribbon><tabs><tab idMso=\"TabInsert\"><group id=\"G\" label=\"Test\">"
+         "<button id=\"B\" label=\"Test\" onAction=\"" + action +
+         "\"/></group></tab></tabs></ribbon>" + end;
+}
+
+// PowerPoint drops a faulty customization whole: the host shows no group, says why and
+// records it, and a click finds no button.
+Scenario RefusedRibbon(const std::string& powerpoint, const std::string& xml,
+                       const std::string& error) {
+  Scenario scenario{kRibbonTestAddin, "ribbon", nullptr, {}, {}};
+  scenario.exit_code = kNoSuchControl;
+  scenario.powerpoint = powerpoint;
+  scenario.ribbon_xml = xml;
+  scenario.ribbon_error = error;
+  scenario.said = "vanhost: the add-in's ribbon is dropped: " + error;
+  return scenario;
+}
 
 const std::map<std::string, Scenario>& Scenarios() {
   static const std::map<std::string, Scenario> scenarios = {
@@ -170,6 +198,28 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"2010-no-button", {kAddlet2010, "button", nullptr, {}, {}, {}, 0, "", false, false,
                           kNoSuchControl, false,
                           "vanhost: this build of the add-in has no toolbar button to click"}},
+      // The builds for PowerPoint 2007 and 2010 are reached through their ribbon button
+      // too, as Office calls it; the 2010 one leaves the picture of the ribbon.
+      {"2010-ribbon",
+       {kAddlet2010, "ribbon", DriveClock,
+        {Flash({{"Movie", "Clock01.swf"}, {"Base", "."}, {"EmbedMovie", true}}, 117, 117)},
+        {}, {"Clock01.swf"}, 1, "", false, false, 0, true}},
+      {"2007-ribbon",
+       {kAddlet2007, "ribbon", DriveClock,
+        {Flash({{"Movie", "Clock01.swf"}, {"Base", "."}, {"EmbedMovie", true}}, 117, 117)},
+        {}, {"Clock01.swf"}, 1}},
+      {"2003-no-ribbon", {kAddlet2003, "ribbon", nullptr, {}, {}, {}, 0, "", false, false,
+                          kNoSuchControl, false,
+                          "vanhost: the add-in has no ribbon button to click"}},
+      {"ribbon-2010-namespace-in-2007",
+       RefusedRibbon("2007", CustomUi("2009/07", "TestAction"),
+                     "PowerPoint 2007 does not read the namespace "
+                     "\"http://schemas.microsoft.com/office/2009/07/customui\"")},
+      {"ribbon-malformed", RefusedRibbon("2010", CustomUi("2006/01", "TestAction", "</customUi>"),
+                                         "the XML is malformed")},
+      {"ribbon-unknown-callback",
+       RefusedRibbon("2010", CustomUi("2006/01", "Missing"),
+                     "the add-in does not answer the callback \"Missing\" (onAction)")},
       // A presentation never saved: the add-in says so and shows no dialog.
       {"unsaved", {kAddlet2003, "button", nullptr, {}, {}, {}, 0, "*", true}},
       {"missing-dialog-library",
@@ -246,6 +296,11 @@ bool StartHost(const std::wstring& vanhost, const Scenario& scenario, const std:
                          (scenario.unsaved ? L" --unsaved" : L" --folder " + Quoted(folder)) +
                          L" --click " + Wide(scenario.click) + L" --record " +
                          Quoted(work + L"record.json");
+  if (!scenario.powerpoint.empty()) command += L" --powerpoint " + Wide(scenario.powerpoint);
+  if (!scenario.ribbon_xml.empty()) {
+    const std::wstring xml = WideSourceFile(Ansi(work), L"customui.xml", scenario.ribbon_xml);
+    SetEnvironmentVariableW(L"VANTORELLE_TEST_RIBBON_XML", xml.c_str());
+  }
   if (scenario.screenshot) command += L" --screenshot " + Quoted(work + L"vanhost.bmp");
   // What the host says goes to a file of the work folder.
   SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
@@ -275,8 +330,12 @@ bool Matches(const Json& actual, const Json& expected) {
   return actual == expected;
 }
 
+bool HasRibbon(const std::string& progid) {
+  return progid == kAddlet2007 || progid == kAddlet2010;
+}
+
 void CheckControls(const Json& controls, const std::string& progid) {
-  const bool with_button = progid != kAddlet2010;
+  const bool with_button = !HasRibbon(progid);
   std::vector<std::pair<std::string, std::string>> expected;  // bar, tag
   if (with_button) expected.push_back({"Standard", "VantorelleButton1"});
   expected.push_back({"Menu Bar/Insert", "VantorelleMenu1"});
@@ -319,6 +378,34 @@ void CheckShapes(const Json& shapes, const std::vector<ExpectedShape>& expected)
   }
 }
 
+// The group at the end of the Insert tab, as the host read it from the add-in, with the
+// English supertip and the 32-bit icon; a version without a ribbon records none.
+void CheckRibbon(const Json& record, const std::string& progid) {
+  if (!HasRibbon(progid)) {
+    Check(!record.contains("ribbon"), "no ribbon is recorded: " + record.dump());
+    return;
+  }
+  const Json want = {
+      {"namespace", "http://schemas.microsoft.com/office/2006/01/customui"},
+      {"tab", "TabInsert"},
+      {"groups",
+       {{{"id", "VantorelleGroup"},
+         {"label", "Vantorelle"},
+         {"buttons",
+          {{{"id", "VantorelleInsert"},
+            {"label", "Vantorelle"},
+            {"size", "large"},
+            {"screentip", "Insert Flash, Player or Explorer"},
+            {"supertip",
+             "Insert a Flash movie, an FLV or MP3 player, a scrolling text, a photo album, a "
+             "clock, a Windows Media Player or a web page button on the current slide. The "
+             "files it needs go into the presentation's folder."},
+            {"picture", {32, 32, 32}}}}}}}},
+      {"errors", Json::array()}};
+  const Json got = record.value("ribbon", Json());
+  Check(got == want, "the ribbon is " + got.dump() + ", expected " + want.dump());
+}
+
 void CheckRecord(const std::wstring& path, const Scenario& scenario) {
   const std::string text = ReadFile(Ansi(path));
   Check(!text.empty(), "the host wrote its record");
@@ -326,8 +413,18 @@ void CheckRecord(const std::wstring& path, const Scenario& scenario) {
   Check(!record.is_discarded() && record.is_object(), "the record is one JSON object: " + text);
   if (record.is_discarded() || !record.is_object()) return;
   Check(record.value("connected", false), "the add-in connected");
+  if (!scenario.ribbon_error.empty()) {
+    const Json ribbon = record.value("ribbon", Json());
+    const Json errors = ribbon.value("errors", Json::array());
+    Check(errors.size() == 1 && Matches(errors[0], scenario.ribbon_error + "*") &&
+              ribbon.value("groups", Json()) == Json::array() &&
+              record["controls"] == Json::array() && record["shapes"] == Json::array(),
+          "the ribbon is dropped, recorded with why: " + ribbon.dump());
+    return;
+  }
   Check(record.value("disconnected", false), "the add-in was disconnected");
   CheckControls(record["controls"], scenario.progid);
+  CheckRibbon(record, scenario.progid);
   CheckShapes(record["shapes"], scenario.shapes);
   Check(record.value("saves", -1) == scenario.saves,
         "the presentation was saved " + std::to_string(scenario.saves) + " times: " +

@@ -224,13 +224,18 @@ ComPtr<IDispatch> PresentationObject(std::shared_ptr<office::Presentation> prese
 
 }  // namespace
 
-ComPtr<IDispatch> PowerPointApplication(office::Application& office, CommandBarsAutomation& bars) {
+ComPtr<IDispatch> PowerPointApplication(office::Application& office, CommandBarsAutomation& bars,
+                                        const std::string& version) {
   auto application = MakeCom<AutomationObject>();
   office::Application* model = &office;
   CommandBarsAutomation* command_bars = &bars;
   application->AcceptInterface(kPowerPointApplicationInterface)
       .OnGet("Name", [](const Args&, Variant* result) {
         *result = Variant("Microsoft PowerPoint");
+        return S_OK;
+      })
+      .OnGet("Version", [version](const Args&, Variant* result) {
+        *result = Variant(version);
         return S_OK;
       })
       .OnGet("ActivePresentation",

@@ -1,0 +1,30 @@
+#include "addin/ribbon_ui.h"
+
+#include "common/attribute_text.h"
+
+namespace {
+
+std::string Attribute(const char* name, const std::string& value) {
+  return std::string(" ") + name + "=\"" + EscapeForAttribute(value) + "\"";
+}
+
+std::string ButtonXml(const RibbonButton& button, const std::string* supertip) {
+  std::string xml = "<button" + Attribute("id", button.id) + Attribute("label", button.label) +
+                    Attribute("size", "large") + Attribute("screentip", button.screentip);
+  if (supertip && !supertip->empty()) xml += Attribute("supertip", *supertip);
+  return xml + Attribute("getImage", kRibbonImageCallback) +
+         Attribute("onAction", button.on_action) + "/>";
+}
+
+}  // namespace
+
+// No insertAfterMso: a group added to a built-in tab goes at its end, which in 2007 and
+// 2010 is just after the media group.
+std::string RibbonXml(const std::vector<std::string>& supertips) {
+  std::string xml = "<customUI xmlns=\"" + std::string(kCustomUiNamespace) +
+                    "\"><ribbon><tabs><tab" + Attribute("idMso", kInsertTabIdMso) + "><group" +
+                    Attribute("id", kRibbonGroupId) + Attribute("label", kRibbonGroupLabel) + ">";
+  for (std::size_t i = 0; i < kRibbonButtonCount; ++i)
+    xml += ButtonXml(kRibbonButtons[i], i < supertips.size() ? &supertips[i] : nullptr);
+  return xml + "</group></tab></tabs></ribbon></customUI>";
+}
