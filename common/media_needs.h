@@ -69,8 +69,9 @@ enum class NeedReason {
   // kRefused
   kParentFolder,     // the name climbs out of its folder with ".."
   kAbsolutePath,     // an absolute path where the player takes a name relative to its folder
-  kNotFullyQualified,  // a drive without a folder ("C:movie.swf") or a folder without a drive ("\movie.swf")
+  kNotFullyQualified,  // "C:movie.swf", "\movie.swf": depends on a current drive or folder
   kDeviceName,       // a device such as CON, NUL or COM1, which is no file
+  kBadCharacter,     // a character no file name holds (":" of a stream, "*", "|" ...)
   kTooLong,          // longer than a path may be
   kUnspellable,      // the system code page cannot spell the name
 };

@@ -184,6 +184,25 @@ std::string ConvertToCodeset(const std::string& text, unsigned code_page,
   return Convert(encoder, wide, 4, "?");
 }
 
+std::optional<std::string> ConvertFromUtf8Strictly(const std::string& text, unsigned code_page) {
+  unique_iconv encoder(iconv_open(IconvNameForCodePage(code_page).c_str(), "UTF-8"));
+  if (!encoder.valid()) return std::nullopt;
+  std::string output;
+  char buffer[4096];
+  char* in = const_cast<char*>(text.data());
+  std::size_t in_left = text.size();
+  while (in_left > 0) {
+    char* out = buffer;
+    std::size_t out_left = sizeof buffer;
+    std::size_t result = iconv(encoder.get(), &in, &in_left, &out, &out_left);
+    const int error = errno;
+    output.append(buffer, static_cast<std::size_t>(out - buffer));
+    if (result == static_cast<std::size_t>(-1) ? error != E2BIG : result != 0)
+      return std::nullopt;  // invalid, unspellable, or spelled only by a look-alike
+  }
+  return output;
+}
+
 // The locale is asked through a locale object of its own instead of setlocale(), which
 // would switch the whole process, number formats included, to the user's conventions.
 std::string UserCodeset() {
