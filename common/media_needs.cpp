@@ -131,6 +131,12 @@ AbsoluteName CheckedAbsolute(const std::string& written, unsigned code_page) {
   return {path, NeedReason::kNone};
 }
 
+// An address of a scheme other than "file": no file of this computer.
+bool IsWebAddress(const std::string& address) {
+  const std::string scheme = AddressScheme(address);
+  return !scheme.empty() && !EqualsIgnoringAsciiCase(scheme, kFileScheme);
+}
+
 // ---------------------------------------------------------------- the finder
 
 // A folder names are resolved in, and how a collector reaches it from Base.
@@ -192,6 +198,11 @@ ObjectNeeds NeedsFinder::FlashNeeds(const ControlProperties& properties) {
   needs_.base_outside = !base.path.empty() && !PathBelow(base.path, folder_, context_.code_page);
   const MovieAddress address = SplitMovieAddress(properties.movie);
   if (address.movie.empty()) return std::move(needs_);
+  // A movie from the web reads its files from there.
+  if (IsWebAddress(address.movie)) {
+    needs_.web_addresses.push_back(address.movie);
+    return std::move(needs_);
+  }
   AddMovie(movie_naming, address.movie, base, properties.embed_movie);
   const std::vector<std::string> parts = NameSegments(address.movie, context_.code_page);
   const InsertKind player = parts.empty() ? None : KindOfPlayerFile(parts.back());
@@ -216,12 +227,10 @@ ObjectNeeds NeedsFinder::MediaPlayerNeeds(const ControlProperties& properties) {
 // relative folder is below it, and an absolute one or a "file://" address is itself.
 Folder NeedsFinder::BaseFolder(const std::string& base) {
   const Folder presentation{folder_, NeedReason::kNone, true, "", ""};
-  const std::string scheme = AddressScheme(base);
   if (base.size() > kMaxPropertyLength) return {"", NeedReason::kTooLong, true, "", ""};
-  if (!scheme.empty() && !EqualsIgnoringAsciiCase(scheme, kFileScheme))
-    return {"", NeedReason::kNone, true, "", base};
+  if (IsWebAddress(base)) return {"", NeedReason::kNone, true, "", base};
   std::string written = base;
-  if (!scheme.empty()) {
+  if (!AddressScheme(base).empty()) {
     std::optional<std::string> path =
         FileAddressPath(base, context_.converter, context_.code_page);
     if (!path) return {"", NeedReason::kUnspellable, true, "", ""};
@@ -247,10 +256,10 @@ Folder NeedsFinder::Below(const Folder& folder, const std::string& name) {
   }
   const std::vector<std::string> segments = NameSegments(name, context_.code_page);
   NeedReason problem = ProblemOfText(name, context_.code_page);
-  if (problem == NeedReason::kNone) problem = ProblemOfSegments(segments, context_.code_page);
   if (problem == NeedReason::kNone && IsFullyQualified(name)) problem = NeedReason::kAbsolutePath;
   if (problem == NeedReason::kNone && IsDriveOrRootRelative(name))
     problem = NeedReason::kNotFullyQualified;
+  if (problem == NeedReason::kNone) problem = ProblemOfSegments(segments, context_.code_page);
   if (folder.path.empty() || problem != NeedReason::kNone) {
     below.path.clear();
     below.problem = folder.path.empty() ? folder.problem : problem;
@@ -276,12 +285,11 @@ void NeedsFinder::AddMovie(const Naming& naming, const std::string& movie, const
 // A name that may be an address: "file://" names a file anywhere, another scheme is
 // the web, a fully qualified path is itself, and anything else is relative to `base`.
 void NeedsFinder::AddAddress(const Naming& naming, const std::string& address, const Folder& base) {
-  const std::string scheme = AddressScheme(address);
-  if (!scheme.empty() && !EqualsIgnoringAsciiCase(scheme, kFileScheme)) {
+  if (IsWebAddress(address)) {
     needs_.web_addresses.push_back(address);
     return;
   }
-  if (!scheme.empty()) {
+  if (!AddressScheme(address).empty()) {
     std::optional<std::string> path =
         StartsWithIgnoringAsciiCase(address, kFileAddressStart)
             ? FileAddressPath(address, context_.converter, context_.code_page)
@@ -339,7 +347,9 @@ void NeedsFinder::AddAlbum(const MovieAddress& address, const Folder& base) {
   if (address.encoded.count("folder") && !folder) return;
   const std::string name = folder && !folder->empty() ? *folder : kDefaultAlbumFolder;
   const NeededFile* album = AddRelative(folder_naming, name, base, true);
-  if (!album || album->state == NeedState::kRefused) return;
+  // A folder that is refused or is a file holds nothing to look for.
+  if (!album || album->state == NeedState::kRefused || album->state == NeedState::kUnreadable)
+    return;
   const Folder inside = Below(base, name);
   const NeededFile* list =
       AddRelative({NeedRole::kPictureList, NamePlace::kAlbumFolder, ""}, kPictureListName, inside);

@@ -36,6 +36,8 @@ class FakeFileSystem : public FileSystem {
   // Writing a file at `path` fails, as on a full disk.
   void FailWritesTo(const std::string& path) { failing_writes_.insert(path); }
   void FailFolderCreation(const std::string& path) { failing_folders_.insert(path); }
+  // Opening the file at `path` fails with `reason`, as for a file another program holds.
+  void FailOpening(const std::string& path, std::string reason) { failing_opens_[path] = std::move(reason); }
 
   std::optional<std::string> Contents(const std::string& path) const {
     auto it = files_.find(Real(path));
@@ -49,6 +51,10 @@ class FakeFileSystem : public FileSystem {
   void set_module_folder(std::string folder) { module_folder_ = std::move(folder); }
 
   std::unique_ptr<InputFile> OpenRead(const std::string& path, std::string* error) override {
+    if (auto failing = failing_opens_.find(path); failing != failing_opens_.end()) {
+      if (error) *error = failing->second;
+      return nullptr;
+    }
     auto it = files_.find(Real(path));
     if (it == files_.end()) {
       if (error) *error = "The system cannot find the file specified";
@@ -164,6 +170,7 @@ class FakeFileSystem : public FileSystem {
   std::set<std::string> locked_;
   std::set<std::string> failing_writes_;
   std::set<std::string> failing_folders_;
+  std::map<std::string, std::string> failing_opens_;
   std::string windows_folder_;
   std::string module_folder_;
 };
