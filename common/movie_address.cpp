@@ -1,10 +1,8 @@
 #include "common/movie_address.h"
 
-#include <cstdint>
-#include <vector>
-
 #include "common/ascii.h"
 #include "common/path.h"
+#include "common/utf8.h"
 
 namespace {
 
@@ -29,46 +27,10 @@ bool IsAscii(const std::string& bytes) {
   return true;
 }
 
-// The length of the UTF-8 sequence a lead byte starts; 0 for a byte that starts none.
-int SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead < 0xE0) return 2;
-  if (lead >= 0xE0 && lead < 0xF0) return 3;
-  if (lead >= 0xF0 && lead < 0xF5) return 4;
-  return 0;
-}
-
-// Strict UTF-8, as the players read an escaped run: no overlong form, no surrogate.
-bool IsStrictUtf8(const std::string& bytes) {
-  static const uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  for (std::size_t at = 0; at < bytes.size();) {
-    const int length = SequenceLength(static_cast<unsigned char>(bytes[at]));
-    if (length == 0 || at + length > bytes.size()) return false;
-    uint32_t point = static_cast<unsigned char>(bytes[at]) & (0xFF >> (length + 1));
-    for (int k = 1; k < length; ++k) {
-      const unsigned char next = static_cast<unsigned char>(bytes[at + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      point = (point << 6) | (next & 0x3F);
-    }
-    if (length > 1 && (point < kSmallest[length] || (point >= 0xD800 && point <= 0xDFFF) ||
-                       point > 0x10FFFF))
-      return false;
-    at += length;
-  }
-  return true;
-}
-
 // Each byte as the character of its number (U+0000 to U+00FF), in UTF-8.
 std::string Latin1AsUtf8(const std::string& bytes) {
   std::string utf8;
-  for (unsigned char byte : bytes) {
-    if (byte < 0x80) {
-      utf8 += static_cast<char>(byte);
-    } else {
-      utf8 += static_cast<char>(0xC0 | (byte >> 6));
-      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
+  for (unsigned char byte : bytes) AppendUtf8(byte, &utf8);
   return utf8;
 }
 

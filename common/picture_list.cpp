@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/utf8.h"
+
 namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
@@ -9,24 +11,6 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsNameChar(char c) {
   return !IsSpace(c) && c != '>' && c != '/' && c != '=' && c != '<' && c != '"' && c != '\'';
-}
-
-void AppendUtf8(uint32_t point, std::string* out) {
-  if (point < 0x80) {
-    *out += static_cast<char>(point);
-  } else if (point < 0x800) {
-    *out += static_cast<char>(0xC0 | (point >> 6));
-    *out += static_cast<char>(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    *out += static_cast<char>(0xE0 | (point >> 12));
-    *out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    *out += static_cast<char>(0x80 | (point & 0x3F));
-  } else {
-    *out += static_cast<char>(0xF0 | (point >> 18));
-    *out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-    *out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    *out += static_cast<char>(0x80 | (point & 0x3F));
-  }
 }
 
 // A character reference's code point ("#65", "#x41"); 0 when it is not one.
