@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <ostream>
-#include <system_error>
 
 #include "cli/exit_codes.h"
 #include "cli/tool_system.h"
@@ -97,8 +95,7 @@ class NeedsRun {
  private:
   std::string Folder() const {
     if (!options_.folder.empty()) return WithTrailingSeparator(options_.folder, code_page_);
-    std::error_code error;
-    return WithTrailingSeparator(std::filesystem::current_path(error).string(), code_page_);
+    return system_.files.CurrentFolder();
   }
 
   // A folder as a file system that compares paths as written finds it; a root keeps

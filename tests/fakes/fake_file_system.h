@@ -49,6 +49,7 @@ class FakeFileSystem : public FileSystem {
 
   void set_windows_folder(std::string folder) { windows_folder_ = std::move(folder); }
   void set_module_folder(std::string folder) { module_folder_ = std::move(folder); }
+  void set_current_folder(std::string folder) { current_folder_ = std::move(folder); }
 
   std::unique_ptr<InputFile> OpenRead(const std::string& path, std::string* error) override {
     if (auto failing = failing_opens_.find(path); failing != failing_opens_.end()) {
@@ -121,6 +122,7 @@ class FakeFileSystem : public FileSystem {
   }
   std::string WindowsFolder() override { return windows_folder_; }
   std::string ModuleFolder() override { return module_folder_; }
+  std::string CurrentFolder() override { return current_folder_; }
 
  private:
   class MemoryFile : public InputFile {
@@ -173,4 +175,5 @@ class FakeFileSystem : public FileSystem {
   std::map<std::string, std::string> failing_opens_;
   std::string windows_folder_;
   std::string module_folder_;
+  std::string current_folder_;
 };

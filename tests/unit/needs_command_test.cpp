@@ -76,6 +76,12 @@ TEST_F(NeedsCommand, PrintsALineAFileAndSucceedsWhenAllAreFound) {
   EXPECT_EQ(missing.code, kExitNotAllFound);
   EXPECT_EQ(missing.out, "found\tmovie\tFLVPlayer.swf\nrefused\tmedia\t../clip.flv\tparent-folder\n");
 
+  files_.set_current_folder(P("C:\\Talks\\"));
+  const CommandResult here = Run({"needs", "--class", "ShockwaveFlash.ShockwaveFlash.1",
+                                  "--property", "Movie=FLVPlayer.swf?file=clip.flv"});
+  EXPECT_EQ(here.code, kExitOk);
+  EXPECT_EQ(here.out, all.out);
+
   std::vector<std::string> embedded = Flash("FLVPlayer.swf?file=gone.flv");
   embedded.insert(embedded.end(), {"--property", "embedmovie=true"});
   const CommandResult gone = Run(embedded);

@@ -72,6 +72,7 @@ class DiskWithModuleFolder : public FileSystem {
   }
   std::string WindowsFolder() override { return disk_.WindowsFolder(); }
   std::string ModuleFolder() override { return module_; }
+  std::string CurrentFolder() override { return disk_.CurrentFolder(); }
 
  private:
   FileSystem& disk_ = SystemFileSystem();
