@@ -164,8 +164,10 @@ TEST(Path, FindsThePartBelowAFolderWhateverItsCase) {
   EXPECT_EQ(PathBelow(folder, folder, 1252), "");
   EXPECT_EQ(PathBelow("C:" + sep + "Talks2" + sep + "a.swf", folder, 1252), std::nullopt);
   EXPECT_EQ(PathBelow("C:" + sep + "Tal", folder, 1252), std::nullopt);
-  // The folder's last character would end inside a double-byte character of the path.
-  EXPECT_EQ(PathBelow("C:" + sep + "\x81\x5C" + "a", "C:" + sep + "\x81", 936), std::nullopt);
+  // A trail byte 0x5C in the folder's name is no separator: the folder is the whole name.
+  EXPECT_EQ(PathBelow("C:" + sep + kGbkChar + sep + "a", "C:" + sep + kGbkChar, 936), "a");
+  EXPECT_EQ(PathBelow("C:" + sep + kGbkChar + "x" + sep + "a", "C:" + sep + kGbkChar, 936),
+            std::nullopt);
 }
 
 }  // namespace
