@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "cli/app.h"
 #include "cli/exit_codes.h"
 #include "cli/tool_system.h"
 #include "fakes/fake_code_page_converter.h"
@@ -17,18 +16,13 @@
 #include "fakes/fake_registry.h"
 #include "fakes/fake_template_store.h"
 #include "support/preparation_fixture.h"
+#include "support/tool_run.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 std::string P(const std::string& path) { return WithSystemSeparators(path); }
-
-struct CommandResult {
-  int code;
-  std::string out;
-  std::string err;
-};
 
 // A presentation folder C:\Talks\ with an FLV player and its video, and a movie in
 // D:\Media\ outside it.
@@ -44,13 +38,8 @@ class NeedsCommand : public ::testing::Test {
   }
 
   CommandResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), "vantorelle");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::ostringstream out, err;
     ToolSystem system{files_, templates_, registry_, locale_, converter_, random_};
-    const int code = RunVantorelle(static_cast<int>(argv.size()), argv.data(), out, err, system);
-    return {code, out.str(), err.str()};
+    return RunTool(std::move(args), system);
   }
 
   std::vector<std::string> Flash(const std::string& movie) {
@@ -112,7 +101,7 @@ TEST_F(NeedsCommand, PrintsOneJsonObjectInUtf8) {
          {"under_base", true}, {"from_base", "\xC3\xA9t\xC3\xA9.flv"}}}},
       {"web_addresses", Json::array()},
   };
-  EXPECT_EQ(Json::parse(result.out), expected);
+  EXPECT_EQ(result.json(), expected);
 }
 
 TEST_F(NeedsCommand, TheMediaPlayerFileOutsideTheFolder) {
@@ -120,7 +109,7 @@ TEST_F(NeedsCommand, TheMediaPlayerFileOutsideTheFolder) {
       Run({"needs", "--class", "WMPlayer.OCX.7", "--property", "URL=D:\\Media\\talk.wmv",
            "--folder", P("C:\\Talks\\"), "--json"});
   EXPECT_EQ(result.code, kExitOk);
-  const Json json = Json::parse(result.out);
+  const Json json = result.json();
   EXPECT_EQ(json["control"], "media-player");
   ASSERT_EQ(json["files"].size(), 1u);
   EXPECT_EQ(json["files"][0]["state"], "outside-found");
