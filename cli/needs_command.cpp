@@ -1,7 +1,6 @@
 #include "cli/needs_command.h"
 
 #include <nlohmann/json.hpp>
-
 #include <ostream>
 
 #include "cli/exit_codes.h"
@@ -151,7 +150,8 @@ class NeedsRun {
       if (!file.detail.empty()) out_ << ": " << file.detail;
       out_ << '\n';
     }
-    for (const std::string& address : needs.web_addresses) out_ << "web\t\t" << Shown(address) << '\n';
+    for (const std::string& address : needs.web_addresses)
+      out_ << "web\t\t" << Shown(address) << '\n';
   }
 
   int Usage(const std::string& reason) {

@@ -60,8 +60,8 @@ bool IsDeviceName(const std::string& segment) {
   for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
     if (EqualsIgnoringAsciiCase(stem, device)) return true;
   const bool numbered = stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9';
-  return numbered && (StartsWithIgnoringAsciiCase(stem, "COM") ||
-                      StartsWithIgnoringAsciiCase(stem, "LPT"));
+  return numbered &&
+         (StartsWithIgnoringAsciiCase(stem, "COM") || StartsWithIgnoringAsciiCase(stem, "LPT"));
 }
 
 bool HasBadCharacter(const std::string& segment, unsigned code_page) {
@@ -141,12 +141,19 @@ bool IsWebAddress(const std::string& address) {
 
 // A folder names are resolved in, and how a collector reaches it from Base.
 struct Folder {
-  std::string path;              // absolute, ending with a separator; empty when refused
+  std::string path;  // absolute, ending with a separator; empty when refused
   NeedReason problem = NeedReason::kNone;
   bool under_base = false;
-  std::string from_base;         // under_base: the folder relative to Base ("" for Base itself)
-  std::string web;               // a web address that names are resolved against instead
+  std::string from_base;  // under_base: the folder relative to Base ("" for Base itself)
+  std::string web;        // a web address that names are resolved against instead
 };
+
+// The folders Base can name: a folder on this computer, one that is refused, the web.
+Folder BaseAt(std::string path) { return {std::move(path), NeedReason::kNone, true, "", ""}; }
+Folder RefusedBase(NeedReason problem) { return {"", problem, true, "", ""}; }
+Folder BaseOnTheWeb(std::string address) {
+  return {"", NeedReason::kNone, true, "", std::move(address)};
+}
 
 // Where a name is written, for the entry made of it.
 struct Naming {
@@ -173,13 +180,15 @@ class NeedsFinder {
   void AddAddress(const Naming& naming, const std::string& address, const Folder& base);
   NeededFile* AddRelative(const Naming& naming, const std::string& written, const Folder& in,
                           bool folder_expected = false);
-  NeededFile& AddAbsolute(const Naming& naming, const std::string& written, const std::string& path);
+  NeededFile& AddAbsolute(const Naming& naming, const std::string& written,
+                          const std::string& path);
   NeededFile& AddRefused(const Naming& naming, const std::string& written, NeedReason reason);
   NeededFile& Add(const Naming& naming, const std::string& written);
   void LookUp(NeededFile* need, bool folder_expected);
   void LookUpFile(NeededFile* need);
   std::optional<std::string> Decoded(const MovieAddress& address, const Naming& naming);
   Folder Below(const Folder& folder, const std::string& name);
+  std::optional<std::string> LocalPath(const std::string& name, NeedReason* problem);
 
   NeedsContext& context_;
   const std::string folder_;  // the presentation folder, with its separator
@@ -218,7 +227,9 @@ ObjectNeeds NeedsFinder::MediaPlayerNeeds(const ControlProperties& properties) {
   if (properties.url.size() > kMaxPropertyLength) {
     AddRefused(naming, Shortened(properties.url, context_.code_page), NeedReason::kTooLong);
   } else if (!properties.url.empty()) {
-    AddAddress(naming, properties.url, Folder{folder_, NeedReason::kNone, false, "", ""});
+    Folder presentation = BaseAt(folder_);
+    presentation.under_base = false;  // the control has no Base
+    AddAddress(naming, properties.url, presentation);
   }
   return std::move(needs_);
 }
@@ -226,23 +237,19 @@ ObjectNeeds NeedsFinder::MediaPlayerNeeds(const ControlProperties& properties) {
 // Base as the Flash control takes it: "" and "." are the presentation's folder, a
 // relative folder is below it, and an absolute one or a "file://" address is itself.
 Folder NeedsFinder::BaseFolder(const std::string& base) {
-  const Folder presentation{folder_, NeedReason::kNone, true, "", ""};
-  if (base.size() > kMaxPropertyLength) return {"", NeedReason::kTooLong, true, "", ""};
-  if (IsWebAddress(base)) return {"", NeedReason::kNone, true, "", base};
-  std::string written = base;
-  if (!AddressScheme(base).empty()) {
-    std::optional<std::string> path =
-        FileAddressPath(base, context_.converter, context_.code_page);
-    if (!path) return {"", NeedReason::kUnspellable, true, "", ""};
-    written = *path;
-  }
+  if (base.size() > kMaxPropertyLength) return RefusedBase(NeedReason::kTooLong);
+  if (IsWebAddress(base)) return BaseOnTheWeb(base);
+  NeedReason problem = NeedReason::kNone;
+  const std::optional<std::string> local = LocalPath(base, &problem);
+  if (!local) return RefusedBase(problem);
+  const std::string& written = *local;
   if (IsFullyQualified(written)) {
     AbsoluteName absolute = CheckedAbsolute(written, context_.code_page);
-    if (absolute.problem != NeedReason::kNone) return {"", absolute.problem, true, "", ""};
-    return {WithTrailingSeparator(absolute.path, context_.code_page), NeedReason::kNone, true, "", ""};
+    if (absolute.problem != NeedReason::kNone) return RefusedBase(absolute.problem);
+    return BaseAt(WithTrailingSeparator(absolute.path, context_.code_page));
   }
-  if (IsDriveOrRootRelative(written)) return {"", NeedReason::kNotFullyQualified, true, "", ""};
-  Folder below = Below(presentation, written);
+  if (IsDriveOrRootRelative(written)) return RefusedBase(NeedReason::kNotFullyQualified);
+  Folder below = Below(BaseAt(folder_), written);
   below.from_base.clear();  // Base itself is where names start
   return below;
 }
@@ -289,28 +296,37 @@ void NeedsFinder::AddAddress(const Naming& naming, const std::string& address, c
     needs_.web_addresses.push_back(address);
     return;
   }
-  if (!AddressScheme(address).empty()) {
-    std::optional<std::string> path =
-        StartsWithIgnoringAsciiCase(address, kFileAddressStart)
-            ? FileAddressPath(address, context_.converter, context_.code_page)
-            : std::nullopt;
-    if (!path) {
-      AddRefused(naming, address, StartsWithIgnoringAsciiCase(address, kFileAddressStart)
-                                      ? NeedReason::kUnspellable
-                                      : NeedReason::kNotFullyQualified);
-    } else if (!IsFullyQualified(*path)) {
-      AddRefused(naming, address, NeedReason::kNotFullyQualified);
-    } else {
-      AddAbsolute(naming, address, *path);
-    }
-  } else if (IsFullyQualified(address)) {
-    AddAbsolute(naming, address, address);
+  NeedReason problem = NeedReason::kNone;
+  const std::optional<std::string> path = LocalPath(address, &problem);
+  if (!path) {
+    AddRefused(naming, address, problem);
+  } else if (IsFullyQualified(*path)) {
+    AddAbsolute(naming, address, *path);
   } else {
     AddRelative(naming, address, base);
   }
 }
 
-void NeedsFinder::AddPlayerFiles(InsertKind player, const MovieAddress& address, const Folder& base) {
+// What a name on this computer stands for: the path of a "file://" address, or the name
+// itself; nothing, with the reason, for an address that names no path of its own.
+std::optional<std::string> NeedsFinder::LocalPath(const std::string& name, NeedReason* problem) {
+  if (AddressScheme(name).empty()) return name;
+  std::optional<std::string> path;
+  if (StartsWithIgnoringAsciiCase(name, kFileAddressStart))
+    path = FileAddressPath(name, context_.converter, context_.code_page);
+  if (!path) {
+    *problem = StartsWithIgnoringAsciiCase(name, kFileAddressStart)
+                   ? NeedReason::kUnspellable
+                   : NeedReason::kNotFullyQualified;
+  } else if (!IsFullyQualified(*path)) {
+    *problem = NeedReason::kNotFullyQualified;
+    path.reset();
+  }
+  return path;
+}
+
+void NeedsFinder::AddPlayerFiles(InsertKind player, const MovieAddress& address,
+                                 const Folder& base) {
   const PlayerQuery query = QueryOfKind(player);
   switch (query.reads) {
     case PlayerReads::kNothing: return;
@@ -441,10 +457,10 @@ void NeedsFinder::LookUp(NeededFile* need, bool folder_expected) {
   const bool outside = !below;
   need->path = below ? *below : need->full_path;
   FileSystem& files = context_.files;
-  const bool there = folder_expected ? files.DirectoryExists(need->full_path)
-                                     : files.FileExists(need->full_path);
-  const bool other_kind = folder_expected ? files.FileExists(need->full_path)
-                                          : files.DirectoryExists(need->full_path);
+  const bool there =
+      folder_expected ? files.DirectoryExists(need->full_path) : files.FileExists(need->full_path);
+  const bool other_kind =
+      folder_expected ? files.FileExists(need->full_path) : files.DirectoryExists(need->full_path);
   if (other_kind) {
     need->state = NeedState::kUnreadable;
     need->reason = folder_expected ? NeedReason::kFileNotFolder : NeedReason::kFolderNotFile;

@@ -61,19 +61,19 @@ enum class NeedState {
 enum class NeedReason {
   kNone,
   // kUnreadable
-  kCannotOpen,          // the system refused to open it (detail: its reason)
-  kFolderNotFile,       // a folder where a file belongs
-  kFileNotFolder,       // a file where the album's folder belongs
-  kPictureListBroken,   // images.xml is not a list the album can read
-  kPictureListTooLarge, // images.xml is larger than any album writes
+  kCannotOpen,           // the system refused to open it (detail: its reason)
+  kFolderNotFile,        // a folder where a file belongs
+  kFileNotFolder,        // a file where the album's folder belongs
+  kPictureListBroken,    // images.xml is not a list the album can read
+  kPictureListTooLarge,  // images.xml is larger than any album writes
   // kRefused
-  kParentFolder,     // the name climbs out of its folder with ".."
-  kAbsolutePath,     // an absolute path where the player takes a name relative to its folder
+  kParentFolder,       // the name climbs out of its folder with ".."
+  kAbsolutePath,       // an absolute path where the player takes a name relative to its folder
   kNotFullyQualified,  // "C:movie.swf", "\movie.swf": depends on a current drive or folder
-  kDeviceName,       // a device such as CON, NUL or COM1, which is no file
-  kBadCharacter,     // a character no file name holds (":" of a stream, "*", "|" ...)
-  kTooLong,          // longer than a path may be
-  kUnspellable,      // the system code page cannot spell the name
+  kDeviceName,         // a device such as CON, NUL or COM1, which is no file
+  kBadCharacter,       // a character no file name holds (":" of a stream, "*", "|" ...)
+  kTooLong,            // longer than a path may be
+  kUnspellable,        // the system code page cannot spell the name
 };
 
 // Where the object writes a file's name: what a collector rewrites for a file it moves.
@@ -117,7 +117,7 @@ struct ObjectNeeds {
   // folder (the presentation folder itself for "", "." and the Media Player control),
   // ending with a separator; empty when Base is refused or a web address.
   std::string base_folder;
-  bool base_outside = false;  // base_folder is not the presentation folder or below it
+  bool base_outside = false;      // base_folder is not the presentation folder or below it
   std::vector<NeededFile> files;  // in the order the player needs them
   // Addresses the object names that are no files (http:, https:, mailto: ...): not
   // checked, listed so that nothing the object names goes unmentioned.

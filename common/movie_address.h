@@ -12,8 +12,8 @@
 #include "common/ports/code_page_converter.h"
 
 struct MovieAddress {
-  std::string movie;                            // as written
-  std::map<std::string, std::string> encoded;   // variable name (decoded) -> value as written
+  std::string movie;                           // as written
+  std::map<std::string, std::string> encoded;  // variable name (decoded) -> value as written
 };
 
 MovieAddress SplitMovieAddress(const std::string& address);

@@ -27,8 +27,10 @@ uint32_t CharacterReference(const std::string& entity) {
 
 // An attribute value with its entities undone; one that is not known stays as written.
 std::string Unescaped(const std::string& value) {
-  static const struct { const char* name; char c; } kNamed[] = {
-      {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
+  static const struct {
+    const char* name;
+    char c;
+  } kNamed[] = {{"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
   std::string out;
   for (std::size_t at = 0; at < value.size();) {
     const std::size_t semicolon = value[at] == '&' ? value.find(';', at) : std::string::npos;
@@ -143,7 +145,8 @@ class PictureListReader {
     ++at_;
     SkipSpace();
     const char quote = at_ < text_.size() ? text_[at_] : '\0';
-    const std::size_t end = quote == '"' || quote == '\'' ? text_.find(quote, at_ + 1) : std::string::npos;
+    const std::size_t end =
+        quote == '"' || quote == '\'' ? text_.find(quote, at_ + 1) : std::string::npos;
     if (end == std::string::npos) {
       ok_ = false;
       return;

@@ -36,8 +36,8 @@ bool IsStrictUtf8(const std::string& bytes) {
       if ((next & 0xC0) != 0x80) return false;
       point = (point << 6) | (next & 0x3F);
     }
-    if (length > 1 && (point < kSmallest[length] || (point >= 0xD800 && point <= 0xDFFF) ||
-                       point > 0x10FFFF))
+    if (length > 1 &&
+        (point < kSmallest[length] || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF))
       return false;
     at += length;
   }
