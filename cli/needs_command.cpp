@@ -92,9 +92,15 @@ class NeedsRun {
   }
 
  private:
+  // The folder, fully qualified, so that a path the object writes whole can be told to
+  // be inside it or not.
   std::string Folder() const {
-    if (!options_.folder.empty()) return WithTrailingSeparator(options_.folder, code_page_);
-    return system_.files.CurrentFolder();
+    if (IsFullyQualified(options_.folder))
+      return WithTrailingSeparator(options_.folder, code_page_);
+    std::string folder = system_.files.CurrentFolder();
+    for (const std::string& part : NameSegments(options_.folder, code_page_))
+      folder = JoinPath(folder, part, code_page_);
+    return WithTrailingSeparator(folder, code_page_);
   }
 
   // A folder as a file system that compares paths as written finds it; a root keeps

@@ -70,6 +70,11 @@ TEST_F(NeedsCommand, PrintsALineAFileAndSucceedsWhenAllAreFound) {
                                   "--property", "Movie=FLVPlayer.swf?file=clip.flv"});
   EXPECT_EQ(here.code, kExitOk);
   EXPECT_EQ(here.out, all.out);
+  files_.set_current_folder(P("C:\\"));
+  const CommandResult below = Run({"needs", "--class", "ShockwaveFlash.ShockwaveFlash.1",
+                                   "--property", "Movie=C:\\Talks\\clip.flv", "--folder", "Talks"});
+  EXPECT_EQ(below.code, kExitOk);
+  EXPECT_EQ(below.out, "found\tmovie\tclip.flv\n");
 
   std::vector<std::string> embedded = Flash("FLVPlayer.swf?file=gone.flv");
   embedded.insert(embedded.end(), {"--property", "embedmovie=true"});
