@@ -17,6 +17,7 @@
 #include "support/preparation_fixture.h"
 #include "support/swf_movie.h"
 #include "support/temp_dir.h"
+#include "unit/named_pipe.h"
 
 namespace {
 
@@ -459,6 +460,32 @@ TEST_F(NeedsOnFakeDisk, EachFileTellsWhereItsNameIsWritten) {
   EXPECT_FALSE(absolute.files[0].under_base);
   EXPECT_EQ(absolute.files[0].written, P("D:\\Media\\movie.swf"));
 }
+
+#ifndef _WIN32
+// A pipe where a file belongs would hold the check up for ever if it were opened as a
+// file, and a device would be read without end: both are unreadable, at once.
+TEST(NeedsOnDisk, APipeOrADeviceIsUnreadableAndNeverWaitedOn) {
+  TempDir folder;
+  ASSERT_TRUE(SystemFileSystem().CreateFolder(folder.path() + "Images001", nullptr));
+  NamedPipe clip(folder.path() + "clip.flv");
+  NamedPipe list(folder.path() + "Images001/images.xml");
+  ASSERT_TRUE(clip.created() && list.created());
+  NeedsContext context{SystemFileSystem(), SystemCodePageConverter(), folder.path(), 1252};
+  for (const char* movie : {"FLVPlayer.swf?file=clip.flv", "Album.swf?folder=Images001", "/dev/null"}) {
+    SCOPED_TRACE(movie);
+    ControlProperties properties;
+    properties.movie = movie;
+    const ObjectNeeds needs = FindObjectNeeds(MediaControl::kShockwaveFlash, properties, context);
+    ASSERT_FALSE(needs.files.empty());
+    const NeededFile& last = needs.files.back();
+    EXPECT_EQ(last.state, NeedState::kUnreadable);
+    EXPECT_EQ(last.reason, NeedReason::kCannotOpen);
+    EXPECT_EQ(last.detail, "not a regular file");
+  }
+  EXPECT_FALSE(clip.waited());
+  EXPECT_FALSE(list.waited());
+}
+#endif
 
 TEST(ControlOfClass, KnowsTheTwoControlsByAnyVersion) {
   const struct {
