@@ -173,7 +173,6 @@ class NeedsFinder {
 
  private:
   Folder BaseFolder(const std::string& base);
-  void AddMovie(const Naming& naming, const std::string& movie, const Folder& base, bool embedded);
   void AddPlayerFiles(InsertKind player, const MovieAddress& address, const Folder& base);
   void AddAlbum(const MovieAddress& address, const Folder& base);
   void AddPictures(std::size_t list, const Folder& album);
@@ -212,7 +211,8 @@ ObjectNeeds NeedsFinder::FlashNeeds(const ControlProperties& properties) {
     needs_.web_addresses.push_back(address.movie);
     return std::move(needs_);
   }
-  AddMovie(movie_naming, address.movie, base, properties.embed_movie);
+  // An embedded movie lives inside the presentation: its file is no longer needed.
+  if (!properties.embed_movie) AddAddress(movie_naming, address.movie, base);
   const std::vector<std::string> parts = NameSegments(address.movie, context_.code_page);
   const InsertKind player = parts.empty() ? None : KindOfPlayerFile(parts.back());
   if (player != None) needs_.player = parts.back();
@@ -280,13 +280,6 @@ Folder NeedsFinder::Below(const Folder& folder, const std::string& name) {
     below.problem = NeedReason::kTooLong;
   }
   return below;
-}
-
-void NeedsFinder::AddMovie(const Naming& naming, const std::string& movie, const Folder& base,
-                           bool embedded) {
-  // An embedded movie lives inside the presentation: its file is no longer needed.
-  if (embedded) return;
-  AddAddress(naming, movie, base);
 }
 
 // A name that may be an address: "file://" names a file anywhere, another scheme is
