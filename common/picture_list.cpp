@@ -63,7 +63,7 @@ class PictureListReader {
       at_ = open;
       ReadMarkup();
     }
-    if (!ok_ || !root_seen_ || depth_ != 0) return std::nullopt;
+    if (!ok_ || roots_ == 0 || depth_ != 0) return std::nullopt;
     return names_;
   }
 
@@ -109,11 +109,11 @@ class PictureListReader {
   void ReadStartTag() {
     ++at_;
     const std::string element = Name();
-    if (element.empty() || (depth_ == 0 && root_seen_)) {
+    if (element.empty()) {
       ok_ = false;
       return;
     }
-    root_seen_ = true;
+    if (depth_ == 0) ++roots_;
     std::optional<std::string> picture;
     while (ok_) {
       SkipSpace();
@@ -126,7 +126,8 @@ class PictureListReader {
       }
     }
     if (!ok_) return;
-    if (depth_ == 1 && picture && !picture->empty()) names_.push_back(*picture);
+    // As the album reads the list: the children of the first element only.
+    if (depth_ == 1 && roots_ == 1 && picture && !picture->empty()) names_.push_back(*picture);
     const bool closed = text_[at_] == '/';
     at_ += closed ? 2 : 1;
     if (!closed) {
@@ -158,7 +159,7 @@ class PictureListReader {
   const std::string& text_;
   std::size_t at_ = 0;
   bool ok_ = true;
-  bool root_seen_ = false;
+  int roots_ = 0;
   int depth_ = 0;
   std::vector<std::string> open_;
   std::vector<std::string> names_;

@@ -28,6 +28,8 @@ TEST(ParsePictureList, ReadsTheNamesOfTheRootsChildren) {
        {"a.jpg", "b.jpg"}},
       {"entities", "<images><image name=\"a&amp;b &#233;&#x4E2D;&lt;.jpg\"/></images>",
        {"a&b \xC3\xA9\xE4\xB8\xAD<.jpg"}},
+      {"two elements: the first one's children", "<a><i name='x'/></a><b><i name='y'/></b>",
+       {"x"}},
       {"an entity it does not know stays", "<images><image name=\"a&b;.jpg\"/></images>",
        {"a&b;.jpg"}},
   };
@@ -37,7 +39,7 @@ TEST(ParsePictureList, ReadsTheNamesOfTheRootsChildren) {
 
 TEST(ParsePictureList, RefusesWhatIsNotOneElement) {
   for (const char* text : {"", "Pic1.jpg", "<images>", "<images><image name=\"a.jpg\"></images>",
-                           "<images></image>", "<images/><images/>",
+                           "<images></image>", "<images/><images",
                            "<images><image name=\"a.jpg/></images>",
                            "<images><image name=a.jpg/></images>", "<images><!-- </images>",
                            "<images><image name></image></images>"})
