@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/exit_codes.h"
+#include "cli/needs_command.h"
 #include "cli/prepare_pages.h"
 #include "cli/prepare_command.h"
 #include "cli/prepare_options.h"
@@ -52,6 +53,16 @@ void AddPrepareOptions(CLI::App& command, PrepareOptions& o) {
                    "Also show what the add-in would insert into the slide (a dry run)");
 }
 
+void AddNeedsOptions(CLI::App& command, NeedsOptions& o) {
+  command.add_option("--class", o.class_name,
+                     "The control's class: ShockwaveFlash.ShockwaveFlash.1, WMPlayer.OCX.7 ...")
+      ->required();
+  command.add_option("--property", o.properties,
+                     "NAME=VALUE, repeated: Movie, Base, EmbedMovie (Flash), URL (Media Player)");
+  command.add_option("--folder", o.folder, "The presentation's folder (the current folder)");
+  command.add_flag("--json", o.json, "One JSON object instead of lines");
+}
+
 }  // namespace
 
 int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -78,6 +89,12 @@ int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ost
       "prepare", "Press OK in the insert dialog: write the files and print the request");
   AddPrepareOptions(*prepare_command, prepare);
 
+  NeedsOptions needs;
+  CLI::App* needs_command = app.add_subcommand(
+      "needs", "Print the files one Flash or Media Player control needs, and whether each "
+               "is there (exit 0: all found, 3: one is not)");
+  AddNeedsOptions(*needs_command, needs);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -94,5 +111,6 @@ int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ost
   if (swf_info_command->parsed())
     return RunSwfInfo(system.files, swf_info.path, swf_info.json, out, err);
   if (prepare_command->parsed()) return RunPrepare(prepare, system, out, err);
+  if (needs_command->parsed()) return RunNeeds(needs, system, out, err);
   return kExitUsage;
 }

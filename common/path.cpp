@@ -67,3 +67,62 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b, unsigned code
   }
   return true;
 }
+
+namespace {
+
+bool IsAnySlash(char c) { return c == '\\' || c == '/'; }
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool HasDrive(const std::string& path) {
+  return path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':';
+}
+
+}  // namespace
+
+bool IsFullyQualified(const std::string& path) {
+  if (HasDrive(path)) return path.size() >= 3 && IsAnySlash(path[2]);
+  if (path.size() >= 2 && IsAnySlash(path[0]) && IsAnySlash(path[1])) return true;
+  return kPathSeparator == '/' && !path.empty() && path[0] == '/';
+}
+
+bool IsDriveOrRootRelative(const std::string& path) {
+  if (IsFullyQualified(path)) return false;
+  return HasDrive(path) || (!path.empty() && IsAnySlash(path[0]));
+}
+
+std::vector<std::string> NameSegments(const std::string& name, unsigned code_page) {
+  std::vector<std::string> segments;
+  std::string segment;
+  auto finish = [&segments, &segment] {
+    if (!segment.empty() && segment != ".") segments.push_back(segment);
+    segment.clear();
+  };
+  for (std::size_t at = 0; at < name.size();) {
+    const std::size_t length = CharacterLength(name, at, code_page);
+    if (length == 1 && IsAnySlash(name[at])) {
+      finish();
+    } else {
+      segment.append(name, at, length);
+    }
+    at += length;
+  }
+  finish();
+  return segments;
+}
+
+bool IsWholeCharacters(const std::string& text, unsigned code_page) {
+  const std::size_t last = LastCharacter(text, code_page);
+  return last == text.size() || !IsLeadByte(static_cast<unsigned char>(text[last]), code_page) ||
+         CharacterLength(text, last, code_page) == 2;
+}
+
+std::optional<std::string> PathBelow(const std::string& path, const std::string& folder,
+                                     unsigned code_page) {
+  const std::string prefix = WithTrailingSeparator(folder, code_page);
+  if (prefix.empty() || path.size() < prefix.size()) return std::nullopt;
+  // The prefix must end on a character boundary of `path` for the comparison to hold.
+  std::size_t at = 0;
+  while (at < prefix.size()) at += CharacterLength(path, at, code_page);
+  if (at != prefix.size() || !EqualIgnoringCase(path.substr(0, at), prefix, code_page))
+    return std::nullopt;
+  return path.substr(at);
+}

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Turns text in the system's ANSI code page into UTF-8, for the files that the player
-// templates read as UTF-8.
+// templates read as UTF-8, and back for the names those files hold.
 class CodePageConverter {
  public:
   virtual ~CodePageConverter() = default;
@@ -11,6 +12,10 @@ class CodePageConverter {
   // not valid in the code page becomes a replacement mark, never nothing; when the
   // system does not know the code page, ASCII passes and every other byte becomes "?".
   virtual std::string ToUtf8(const std::string& text, unsigned code_page) = 0;
+  // UTF-8 `text` in Windows code page `code_page`, character for character; nothing
+  // when the text is not valid UTF-8 or holds a character the code page cannot spell
+  // (never a look-alike or a "?", which would name another file).
+  virtual std::optional<std::string> FromUtf8(const std::string& text, unsigned code_page) = 0;
 };
 
 // The running system's converter: Windows' own code-page tables, iconv elsewhere.

@@ -78,6 +78,9 @@ class FileSystem {
   // The Windows folder, without a trailing separator; empty where there is none.
   virtual std::string WindowsFolder() = 0;
 
+  // The process's current folder, ending with a separator; empty when it cannot be told.
+  virtual std::string CurrentFolder() = 0;
+
   // Folder of the running module (the DLL or program holding this code), in its long
   // form, ending with a separator.
   virtual std::string ModuleFolder() = 0;

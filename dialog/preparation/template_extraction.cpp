@@ -2,22 +2,8 @@
 
 #include <optional>
 
-#include "common/insert_kinds.h"
 #include "common/ports/file_system.h"
 #include "common/ports/template_store.h"
-
-namespace {
-
-std::string Numbered(const char* stem, int style) {
-  return stem + std::string(style <= 9 ? "0" : "") + std::to_string(style);
-}
-
-}  // namespace
-
-std::string PlayerTemplate(InsertKind kind, int style) {
-  const InsertKindRow& row = KindRow(kind);
-  return row.player_styles > 0 ? Numbered(row.player, style) : row.player;
-}
 
 OkResult PlanTemplate(Preparation& prep, const std::string& name, TemplateExtraction* plan) {
   plan->path = prep.folder + name + ".swf";

@@ -3,12 +3,8 @@
 #include <string>
 
 #include "common/insert_request.h"
+#include "common/player_template.h"
 #include "dialog/preparation/preparation.h"
-
-// The name of a kind's player template, as the file written for it is spelled. A kind
-// of numbered templates takes the style: its stem, then the style in two digits or more
-// (MP3Player05, MP3Player10, Clock12); the others ignore it.
-std::string PlayerTemplate(InsertKind kind, int style = 0);
 
 // Writing a template into the presentation folder as `name` + ".swf". A file already
 // there is left as it is, whatever it holds, so objects of one kind share it.

@@ -9,6 +9,9 @@ class PosixCodePageConverter : public CodePageConverter {
   std::string ToUtf8(const std::string& text, unsigned code_page) override {
     return ConvertToCodeset(text, code_page, "UTF-8");
   }
+  std::optional<std::string> FromUtf8(const std::string& text, unsigned code_page) override {
+    return ConvertFromUtf8Strictly(text, code_page);
+  }
 };
 
 }  // namespace

@@ -174,6 +174,13 @@ class PosixFileSystem : public FileSystem {
 
   std::string WindowsFolder() override { return std::string(); }
 
+  std::string CurrentFolder() override {
+    char buffer[4096];
+    if (!::getcwd(buffer, sizeof buffer)) return std::string();
+    const std::string folder = buffer;
+    return folder.back() == '/' ? folder : folder + '/';
+  }
+
   std::string ModuleFolder() override {
     char buffer[4096];
     ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);

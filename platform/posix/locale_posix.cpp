@@ -103,9 +103,9 @@ std::string IconvNameForCodePage(unsigned code_page) {
 
 // Runs `input` through `converter`. Where it meets a sequence it cannot convert, it
 // writes `replacement` and steps over `unit` bytes of input, so nothing is dropped
-// without a mark.
+// without a mark; *replaced, when given, tells whether that happened.
 std::string Convert(const unique_iconv& converter, std::string_view input, std::size_t unit,
-                    std::string_view replacement) {
+                    std::string_view replacement, bool* replaced = nullptr) {
   std::string output;
   char buffer[4096];
   char* in = const_cast<char*>(input.data());
@@ -117,6 +117,7 @@ std::string Convert(const unique_iconv& converter, std::string_view input, std::
     int error = errno;
     output.append(buffer, static_cast<std::size_t>(out - buffer));
     if (result != static_cast<std::size_t>(-1) || error == E2BIG) continue;
+    if (replaced) *replaced = true;
     output += replacement;
     // EINVAL: the input ends inside a sequence, which is replaced as a whole.
     std::size_t skip = error == EILSEQ && in_left > unit ? unit : in_left;
@@ -182,6 +183,15 @@ std::string ConvertToCodeset(const std::string& text, unsigned code_page,
   constexpr std::string_view kQuestionMark32("?\0\0\0", 4);
   std::string wide = Convert(decoder, text, 1, kQuestionMark32);
   return Convert(encoder, wide, 4, "?");
+}
+
+std::optional<std::string> ConvertFromUtf8Strictly(const std::string& text, unsigned code_page) {
+  unique_iconv encoder(iconv_open(IconvNameForCodePage(code_page).c_str(), "UTF-8"));
+  if (!encoder.valid()) return std::nullopt;
+  bool replaced = false;
+  std::string output = Convert(encoder, text, 1, "", &replaced);
+  if (replaced) return std::nullopt;
+  return output;
 }
 
 // The locale is asked through a locale object of its own instead of setlocale(), which

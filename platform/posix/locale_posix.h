@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The pieces of the POSIX Locale adapter, open to tests.
@@ -28,3 +29,7 @@ unsigned CodePageForCodeset(const std::string& codeset);
 // all, ASCII passes and every other byte becomes "?".
 std::string ConvertToCodeset(const std::string& text, unsigned code_page,
                              const std::string& codeset);
+
+// UTF-8 `text` in Windows code page `code_page`; nothing when the text is not valid
+// UTF-8, a character has no spelling in the code page, or iconv does not know it.
+std::optional<std::string> ConvertFromUtf8Strictly(const std::string& text, unsigned code_page);

@@ -262,6 +262,18 @@ class WinFileSystem : public FileSystem {
 
   std::string ModuleFolder() override { return ModuleFolderSpelling(); }
 
+  std::string CurrentFolder() override {
+    const DWORD size = GetCurrentDirectoryW(0, nullptr);
+    if (size == 0) return std::string();
+    std::wstring folder(size, L'\0');
+    const DWORD length = GetCurrentDirectoryW(size, folder.data());
+    if (length == 0 || length >= size) return std::string();
+    folder.resize(length);
+    bool unspellable = false;
+    const std::string bytes = BytesFromWide(folder, CP_ACP, &unspellable);
+    return unspellable ? std::string() : WithTrailingSeparator(bytes, CP_ACP);
+  }
+
  private:
   // Opens without asking for read or write access, so that files open elsewhere and
   // folders (backup semantics) can be identified too.

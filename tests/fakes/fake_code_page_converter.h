@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,24 @@ class FakeCodePageConverter : public CodePageConverter {
       }
     }
     return utf8;
+  }
+  // The reverse: characters up to U+00FF become their byte; any other, or text that is
+  // not UTF-8, has no spelling.
+  std::optional<std::string> FromUtf8(const std::string& text, unsigned code_page) override {
+    code_pages_.push_back(code_page);
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const unsigned char byte = static_cast<unsigned char>(text[at]);
+      if (byte < 0x80) {
+        bytes += static_cast<char>(byte);
+        continue;
+      }
+      const unsigned char next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+      if ((byte != 0xC2 && byte != 0xC3) || (next & 0xC0) != 0x80) return std::nullopt;
+      bytes += static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F));
+      ++at;
+    }
+    return bytes;
   }
   const std::vector<unsigned>& code_pages() const { return code_pages_; }
 

@@ -36,6 +36,8 @@ class FakeFileSystem : public FileSystem {
   // Writing a file at `path` fails, as on a full disk.
   void FailWritesTo(const std::string& path) { failing_writes_.insert(path); }
   void FailFolderCreation(const std::string& path) { failing_folders_.insert(path); }
+  // Opening the file at `path` fails with `reason`, as for a file another program holds.
+  void FailOpening(const std::string& path, std::string reason) { failing_opens_[path] = std::move(reason); }
 
   std::optional<std::string> Contents(const std::string& path) const {
     auto it = files_.find(Real(path));
@@ -47,8 +49,13 @@ class FakeFileSystem : public FileSystem {
 
   void set_windows_folder(std::string folder) { windows_folder_ = std::move(folder); }
   void set_module_folder(std::string folder) { module_folder_ = std::move(folder); }
+  void set_current_folder(std::string folder) { current_folder_ = std::move(folder); }
 
   std::unique_ptr<InputFile> OpenRead(const std::string& path, std::string* error) override {
+    if (auto failing = failing_opens_.find(path); failing != failing_opens_.end()) {
+      if (error) *error = failing->second;
+      return nullptr;
+    }
     auto it = files_.find(Real(path));
     if (it == files_.end()) {
       if (error) *error = "The system cannot find the file specified";
@@ -115,6 +122,7 @@ class FakeFileSystem : public FileSystem {
   }
   std::string WindowsFolder() override { return windows_folder_; }
   std::string ModuleFolder() override { return module_folder_; }
+  std::string CurrentFolder() override { return current_folder_; }
 
  private:
   class MemoryFile : public InputFile {
@@ -164,6 +172,8 @@ class FakeFileSystem : public FileSystem {
   std::set<std::string> locked_;
   std::set<std::string> failing_writes_;
   std::set<std::string> failing_folders_;
+  std::map<std::string, std::string> failing_opens_;
   std::string windows_folder_;
   std::string module_folder_;
+  std::string current_folder_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -35,6 +36,28 @@ TEST(CodePageConverter, MarksWhatDoesNotConvertInsteadOfDroppingIt) {
   EXPECT_EQ(utf8[0], 'a');
   // A code page the system does not know keeps ASCII and marks the rest.
   EXPECT_EQ(SystemCodePageConverter().ToUtf8("ab\xE9", 4), "ab?");
+}
+
+// Back from UTF-8 only character for character: a character the code page lacks spells
+// no name, not even by a look-alike ("a" for U+01CE), and broken UTF-8 spells none either.
+TEST(CodePageConverter, SpellsUtf8InACodePageOrNotAtAll) {
+  const struct {
+    const char* what;
+    unsigned code_page;
+    std::string utf8;
+    std::optional<std::string> ansi;
+  } cases[] = {
+      {"Western European", 1252, "caf\xC3\xA9 \xE2\x82\xAC", std::string("caf\xE9 \x80")},
+      {"Simplified Chinese", 936, "\xE4\xBD\xA0\xE5\xA5\xBD!", std::string("\xC4\xE3\xBA\xC3!")},
+      {"Japanese, a backslash as second byte", 932, "\xE8\xA1\xA8", std::string("\x95\x5C")},
+      {"empty", 1252, "", std::string()},
+      {"Chinese in Western European", 1252, "\xE4\xBD\xA0", std::nullopt},
+      {"a look-alike is no spelling", 1252, "\xC7\x8E", std::nullopt},
+      {"a sequence cut short", 1252, "a\xC3", std::nullopt},
+      {"an overlong form", 1252, "\xC0\xAF", std::nullopt},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(SystemCodePageConverter().FromUtf8(test.utf8, test.code_page), test.ansi) << test.what;
 }
 
 }  // namespace

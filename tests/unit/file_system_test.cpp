@@ -372,6 +372,14 @@ TEST(FileSystem, ModuleFolderIsAnExistingFolderEndingWithTheSeparator) {
   EXPECT_TRUE(file_system.DirectoryExists(folder)) << folder;
 }
 
+TEST(FileSystem, CurrentFolderIsTheFolderThatDotNames) {
+  FileSystem& file_system = SystemFileSystem();
+  const std::string folder = file_system.CurrentFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), kPathSeparator);
+  EXPECT_TRUE(file_system.IsSameFile(folder, ".")) << folder;
+}
+
 TEST(FileSystem, WindowsFolderIsAnExistingFolderWithoutTrailingSeparator) {
   FileSystem& file_system = SystemFileSystem();
   const std::string folder = file_system.WindowsFolder();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,64 @@ TEST(Path, ComparesIgnoringCaseOnlyWhereACharacterIsALetter) {
     EXPECT_EQ(EqualIgnoringCase(test.a, test.b, test.code_page), test.equal)
         << test.a << " / " << test.b << " in " << test.code_page;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What a name from a control depends on: a fully qualified path is itself; "C:name"
+// and "\name" hang on the current drive or folder; anything else is relative.
+TEST(Path, TellsFullyQualifiedPathsFromThoseOnACurrentDriveOrFolder) {
+  const struct {
+    const char* path;
+    bool fully_qualified;
+    bool drive_or_root_relative;
+  } cases[] = {
+      {"C:\\Talks\\a.swf", true, false},
+      {"c:/Talks/a.swf", true, false},
+      {"\\\\server\\share\\a.swf", true, false},
+      {"//server/share/a.swf", true, false},
+      {"C:a.swf", false, true},
+      {"C:", false, true},
+      {"\\a.swf", false, true},
+      {"a.swf", false, false},
+      {"Images001/Pic1.jpg", false, false},
+      {"", false, false},
+#ifndef _WIN32
+      {"/home/ann/a.swf", true, false},
+#endif
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(IsFullyQualified(test.path), test.fully_qualified) << test.path;
+    EXPECT_EQ(IsDriveOrRootRelative(test.path), test.drive_or_root_relative) << test.path;
+  }
+}
+
+TEST(Path, CutsARelativeNameIntoItsPartsByWholeCharacters) {
+  using Parts = std::vector<std::string>;
+  EXPECT_EQ(NameSegments("Images001/sub\\\\Pic1.jpg", 1252), (Parts{"Images001", "sub", "Pic1.jpg"}));
+  EXPECT_EQ(NameSegments("./a/../b/", 1252), (Parts{"a", "..", "b"}));
+  EXPECT_EQ(NameSegments(kGbkChar + "\\" + kGbkChar + ".jpg", 936),
+            (Parts{kGbkChar, kGbkChar + ".jpg"}));
+  EXPECT_EQ(NameSegments(kGbkChar, 1252), (Parts{"\x81"}));
+  EXPECT_TRUE(IsWholeCharacters(kGbkChar + "a", 936));
+  EXPECT_FALSE(IsWholeCharacters("a\x81", 936));
+  EXPECT_TRUE(IsWholeCharacters("a\x81", 1252));
+}
+
+TEST(Path, FindsThePartBelowAFolderWhateverItsCase) {
+  const std::string sep(1, kPathSeparator);
+  const std::string folder = "C:" + sep + "Talks" + sep;
+  EXPECT_EQ(PathBelow(folder + "a.swf", folder, 1252), "a.swf");
+  EXPECT_EQ(PathBelow("c:" + sep + "TALKS" + sep + "a.swf", "C:" + sep + "Talks", 1252), "a.swf");
+  EXPECT_EQ(PathBelow(folder, folder, 1252), "");
+  EXPECT_EQ(PathBelow("C:" + sep + "Talks2" + sep + "a.swf", folder, 1252), std::nullopt);
+  EXPECT_EQ(PathBelow("C:" + sep + "Tal", folder, 1252), std::nullopt);
+  // A trail byte 0x5C in the folder's name is no separator: the folder is the whole name.
+  EXPECT_EQ(PathBelow("C:" + sep + kGbkChar + sep + "a", "C:" + sep + kGbkChar, 936), "a");
+  EXPECT_EQ(PathBelow("C:" + sep + kGbkChar + "x" + sep + "a", "C:" + sep + kGbkChar, 936),
+            std::nullopt);
 }
 
 }  // namespace

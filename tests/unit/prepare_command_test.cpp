@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/app.h"
@@ -18,6 +18,7 @@
 #include "fakes/fake_registry.h"
 #include "fakes/fake_template_store.h"
 #include "support/swf_movie.h"
+#include "support/tool_run.h"
 #include "support/temp_dir.h"
 #include "unit/named_pipe.h"
 
@@ -72,6 +73,7 @@ class DiskWithModuleFolder : public FileSystem {
   }
   std::string WindowsFolder() override { return disk_.WindowsFolder(); }
   std::string ModuleFolder() override { return module_; }
+  std::string CurrentFolder() override { return disk_.CurrentFolder(); }
 
  private:
   FileSystem& disk_ = SystemFileSystem();
@@ -89,13 +91,6 @@ class TerminalLocale : public FakeLocale {
 
  private:
   bool show_ = false;
-};
-
-struct CommandResult {
-  int code;
-  std::string out;
-  std::string err;
-  Json json() const { return Json::parse(out); }
 };
 
 // A tool beside its Languages folder, a presentation folder, a folder of the user's
@@ -130,13 +125,8 @@ class PrepareCommand : public ::testing::Test {
   }
 
   CommandResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), "vantorelle");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::ostringstream out, err;
     ToolSystem system{files_, templates_, registry_, locale_, converter_, random_};
-    int code = RunVantorelle(static_cast<int>(argv.size()), argv.data(), out, err, system);
-    return {code, out.str(), err.str()};
+    return RunTool(std::move(args), system);
   }
 
   // The presentation folder without its trailing separator, as a user types it.

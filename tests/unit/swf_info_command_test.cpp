@@ -4,29 +4,20 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cli/tool_system.h"
 #include "common/path.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 #include "unit/named_pipe.h"
 
 namespace {
 
-struct CommandResult {
-  int code;
-  std::string out;
-  std::string err;
-};
-
 CommandResult Vantorelle(std::vector<std::string> args) {
-  args.insert(args.begin(), "vantorelle");
-  std::vector<const char*> argv;
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out, err;
-  int code = RunVantorelle(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {code, out.str(), err.str()};
+  return RunTool(std::move(args), RunningSystem());
 }
 
 const std::string kMovie =
