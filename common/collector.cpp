@@ -93,12 +93,13 @@ bool Collector::PrepareFolder() {
     report_.error = kBothNamesTaken;
     return false;
   }
-  report_.outcome = CollectOutcome::kFailed;
-  if (incomplete_taken) {
-    if (files_.DirectoryExists(plan_.incomplete_folder)) return true;
-    report_.error = kNamesTaken;  // a file of that name
+  if ((folder_taken && !files_.DirectoryExists(plan_.folder)) ||
+      (incomplete_taken && !files_.DirectoryExists(plan_.incomplete_folder))) {
+    report_.error = kNamesTaken;  // by a file, which is not filled
     return false;
   }
+  report_.outcome = CollectOutcome::kFailed;
+  if (incomplete_taken) return true;
   if (folder_taken) return files_.RenameFolder(plan_.folder, plan_.incomplete_folder, &report_.error);
   return files_.CreateFolder(plan_.incomplete_folder, &report_.error);
 }

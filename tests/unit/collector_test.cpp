@@ -260,6 +260,19 @@ TEST_F(CollectorOnFake, NamesAlreadyThereAreTouchedOnlyWhenReplacingWasChosen) {
   EXPECT_EQ(disk_.AllFiles(), before_);
 }
 
+TEST_F(CollectorOnFake, AFileUnderTheCollectionsNameIsNeverFilled) {
+  for (const char* name : {"Talk", "Talk (incomplete)"}) {
+    SCOPED_TRACE(name);
+    FakeFileSystem clean = disk_;
+    Add(std::string("C:\\out\\") + name, "the user's file");
+    CollectOptions replace;
+    replace.existing = ExistingNames::kReplace;
+    EXPECT_EQ(Run(replace).outcome, CollectOutcome::kRefused);
+    EXPECT_EQ(disk_.AllFiles(), before_);
+    disk_ = clean;
+  }
+}
+
 TEST_F(CollectorOnFake, ARefusedPlanTouchesNothing) {
   plan_ = Plan("C:\\talks\\media");
   before_ = disk_.AllFiles();
