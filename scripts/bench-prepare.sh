@@ -14,12 +14,8 @@ cd "$(dirname "$0")/.."
 
 tool=${1:-}
 if [ -z "$tool" ]; then
-  # The movies the native build made, when there are some: Haxe need not run again.
-prebuilt=()
-[ -d build/native/templates ] && prebuilt=(-DVANTORELLE_PREBUILT_TEMPLATES="$PWD/build/native/templates")
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTORELLE_BENCH=ON \
-        -DVANTORELLE_TESTS=OFF ${prebuilt[@]+"${prebuilt[@]}"} >/dev/null
-  cmake --build build/bench -j "$(nproc)" --target vantorelle languages >/dev/null
+  source scripts/bench-build.sh
+  bench_build vantorelle languages
   tool=build/bench/bin/vantorelle
 fi
 [ -x /usr/bin/time ] || { echo "needs GNU time (/usr/bin/time): apt-get install time" >&2; exit 1; }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,17 @@ class InputFile {
 
 // Where a copy failed: reading the source or writing the new file (nothing was
 // replaced), or putting the finished copy in place of the file already there (which is
-// still there, unchanged).
-enum class CopyError { kNone, kReading, kWriting, kReplacing };
+// still there, unchanged); or the copy was stopped by its caller, with nothing replaced.
+enum class CopyError { kNone, kReading, kWriting, kReplacing, kCancelled };
+
+// Told of a long copy's progress between its chunks, so that a dialog can show it and
+// stop a copy of a gigabyte part way.
+class CopyProgress {
+ public:
+  virtual ~CopyProgress() = default;
+  // `bytes_written` of the file so far; false stops the copy.
+  virtual bool Continue(std::uint64_t bytes_written) = 0;
+};
 
 struct DirectoryEntry {
   std::string name;  // bare name, no folder
@@ -55,6 +65,19 @@ class FileSystem {
   // harmed. A read-only target is not replaced (kReplacing); clear it first.
   virtual CopyError CopyReplacing(const std::string& source, const std::string& target,
                                   std::string* error) = 0;
+
+  // As CopyReplacing, asking `progress` between chunks whether to go on. A copy that
+  // is stopped gives kCancelled and leaves no new file, and the target as it was.
+  virtual CopyError CopyInChunks(const std::string& source, const std::string& target,
+                                 CopyProgress& progress, std::string* error) = 0;
+
+  // The size of the file at `path`; nothing when no file is there.
+  virtual std::optional<std::uint64_t> FileSize(const std::string& path) = 0;
+
+  // Gives the folder `from` the name `to` in one step, on the same volume. Never
+  // replaces: false when anything is at `to` already.
+  virtual bool RenameFolder(const std::string& from, const std::string& to,
+                            std::string* error) = 0;
 
   // Writes `contents` as the whole file at `path`, replacing one already there, with
   // the same guarantees as CopyReplacing.

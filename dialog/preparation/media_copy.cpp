@@ -27,7 +27,8 @@ CopyStep CarryOut(Preparation& prep, const MediaCopy& plan) {
     case CopyError::kNone: return CopyStep::kDone;
     case CopyError::kReplacing: return CopyStep::kCannotReplace;
     case CopyError::kReading:
-    case CopyError::kWriting: break;
+    case CopyError::kWriting:
+    case CopyError::kCancelled: break;
   }
   return CopyStep::kCopyFailed;
 }

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,16 +56,20 @@ bool IsRegularFile(const std::string& path) {
 // on the file's size.
 constexpr std::size_t kCopyBufferSize = std::size_t{1} << 20;
 
-enum class KernelCopy { kDone, kUnsupported, kFailed };
+// The kernel's copy goes this far between two questions to the caller: a tenth of a
+// second or so on a local disk, so that Cancel is felt at once.
+constexpr std::size_t kKernelChunk = std::size_t{16} << 20;
+
+enum class KernelCopy { kDone, kUnsupported, kFailed, kCancelled };
 
 // Lets the kernel copy, as cp does, without the bytes passing through this process.
 // kUnsupported, with nothing written, when the two file systems do not allow it.
-KernelCopy CopyInKernel(int in, PendingFile& out) {
-  bool any = false;
+KernelCopy CopyInKernel(int in, PendingFile& out, CopyProgress& progress) {
+  std::uint64_t written = 0;
   for (;;) {
-    ssize_t n = ::copy_file_range(in, nullptr, out.fd(), nullptr, std::size_t{1} << 30, 0);
+    ssize_t n = ::copy_file_range(in, nullptr, out.fd(), nullptr, kKernelChunk, 0);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && !any &&
+    if (n < 0 && written == 0 &&
         (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP))
       return KernelCopy::kUnsupported;
     if (n < 0) {
@@ -71,12 +77,14 @@ KernelCopy CopyInKernel(int in, PendingFile& out) {
       return KernelCopy::kFailed;
     }
     if (n == 0) return KernelCopy::kDone;
-    any = true;
+    written += static_cast<std::uint64_t>(n);
+    if (!progress.Continue(written)) return KernelCopy::kCancelled;
   }
 }
 
-CopyError CopyThroughBuffer(int in, PendingFile& out) {
+CopyError CopyThroughBuffer(int in, PendingFile& out, CopyProgress& progress) {
   std::vector<char> buffer(kCopyBufferSize);
+  std::uint64_t written = 0;
   for (;;) {
     ssize_t n = ::read(in, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
@@ -86,8 +94,15 @@ CopyError CopyThroughBuffer(int in, PendingFile& out) {
     }
     if (n == 0) return CopyError::kNone;
     if (!out.Write(buffer.data(), static_cast<std::size_t>(n))) return CopyError::kWriting;
+    written += static_cast<std::uint64_t>(n);
+    if (!progress.Continue(written)) return CopyError::kCancelled;
   }
 }
+
+class NoProgress : public CopyProgress {
+ public:
+  bool Continue(std::uint64_t) override { return true; }
+};
 
 CopyError Fail(const std::string& reason, CopyError where, std::string* error) {
   if (error) *error = reason;
@@ -124,20 +139,50 @@ class PosixFileSystem : public FileSystem {
 
   CopyError CopyReplacing(const std::string& source, const std::string& target,
                           std::string* error) override {
+    NoProgress progress;
+    return CopyInChunks(source, target, progress, error);
+  }
+
+  CopyError CopyInChunks(const std::string& source, const std::string& target,
+                         CopyProgress& progress, std::string* error) override {
     int code = 0;
     unique_fd in = OpenRegularFile(source, &code);
     if (!in) return Fail(OpenErrorText(code), CopyError::kReading, error);
     PendingFile out(target, Replacement::kUserFile);
     if (!out.valid()) return Fail(out.error(), CopyError::kWriting, error);
-    KernelCopy kernel = CopyInKernel(in.get(), out);
+    KernelCopy kernel = CopyInKernel(in.get(), out, progress);
+    if (kernel == KernelCopy::kCancelled) return CopyError::kCancelled;
     if (kernel == KernelCopy::kFailed) return Fail(out.error(), CopyError::kWriting, error);
     if (kernel == KernelCopy::kUnsupported) {
-      CopyError copied = CopyThroughBuffer(in.get(), out);
+      CopyError copied = CopyThroughBuffer(in.get(), out, progress);
+      if (copied == CopyError::kCancelled) return copied;
       if (copied != CopyError::kNone) return Fail(out.error(), copied, error);
     }
     if (!out.Finish()) return Fail(out.error(), CopyError::kWriting, error);
     if (!out.Commit()) return Fail(out.error(), CopyError::kReplacing, error);
     return CopyError::kNone;
+  }
+
+  std::optional<std::uint64_t> FileSize(const std::string& path) override {
+    struct stat st;
+    if (!Stat(path, &st) || S_ISDIR(st.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+  }
+
+  // renameat2 refuses in the kernel when the name is taken, with no moment between a
+  // look and the move; a file system without it is asked first.
+  bool RenameFolder(const std::string& from, const std::string& to, std::string* error) override {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+      return true;
+    int code = errno;
+    if (code == EINVAL || code == ENOSYS) {
+      struct stat st;
+      code = ::lstat(to.c_str(), &st) == 0 ? EEXIST
+             : ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+      if (code == 0) return true;
+    }
+    if (error) *error = ErrnoText(code);
+    return false;
   }
 
   bool WriteWholeFile(const std::string& path, const std::string& contents,

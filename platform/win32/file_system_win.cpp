@@ -159,6 +159,11 @@ CopyError Fail(const std::string& reason, CopyError where, std::string* error) {
   return where;
 }
 
+class NoProgress : public CopyProgress {
+ public:
+  bool Continue(std::uint64_t) override { return true; }
+};
+
 std::string InFolder(const std::string& folder, const std::string& name) {
   return JoinPath(folder, name, GetACP());
 }
@@ -195,24 +200,48 @@ class WinFileSystem : public FileSystem {
 
   CopyError CopyReplacing(const std::string& source, const std::string& target,
                           std::string* error) override {
+    NoProgress progress;
+    return CopyInChunks(source, target, progress, error);
+  }
+
+  CopyError CopyInChunks(const std::string& source, const std::string& target,
+                         CopyProgress& progress, std::string* error) override {
     DWORD code = ERROR_SUCCESS;
     unique_handle in = OpenRegularFile(source, &code);
     if (!in) return Fail(OpenErrorText(code), CopyError::kReading, error);
     PendingFile out(target);
     if (!out.valid()) return Fail(out.error(), CopyError::kWriting, error);
     std::vector<char> buffer(kCopyBufferSize);
+    std::uint64_t written = 0;
     for (;;) {
       DWORD read = 0;
       if (!ReadFile(in.get(), buffer.data(), kCopyBufferSize, &read, nullptr))
         return Fail(LastErrorText(GetLastError()), CopyError::kReading, error);
       if (read == 0) break;
       if (!out.Write(buffer.data(), read)) return Fail(out.error(), CopyError::kWriting, error);
+      written += read;
+      if (!progress.Continue(written)) return CopyError::kCancelled;
     }
     if (!out.Finish()) return Fail(out.error(), CopyError::kWriting, error);
     // An open source cannot be replaced, and the source may be the target itself.
     in.close();
     if (!out.Commit()) return Fail(out.error(), CopyError::kReplacing, error);
     return CopyError::kNone;
+  }
+
+  std::optional<std::uint64_t> FileSize(const std::string& path) override {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(SystemPath(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+      return std::nullopt;
+    return (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+  }
+
+  // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
+  bool RenameFolder(const std::string& from, const std::string& to, std::string* error) override {
+    if (MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(), 0)) return true;
+    if (error) *error = LastErrorText(GetLastError());
+    return false;
   }
 
   bool WriteWholeFile(const std::string& path, const std::string& contents,

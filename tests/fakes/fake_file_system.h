@@ -37,7 +37,12 @@ class FakeFileSystem : public FileSystem {
   void FailWritesTo(const std::string& path) { failing_writes_.insert(path); }
   void FailFolderCreation(const std::string& path) { failing_folders_.insert(path); }
   // Opening the file at `path` fails with `reason`, as for a file another program holds.
-  void FailOpening(const std::string& path, std::string reason) { failing_opens_[path] = std::move(reason); }
+  void FailOpening(const std::string& path, std::string reason) {
+    failing_opens_[path] = std::move(reason);
+  }
+  void FailRenameOf(const std::string& path) { failing_renames_.insert(path); }
+  // CopyInChunks moves this many bytes between two questions to its caller.
+  void set_copy_chunk(std::size_t bytes) { copy_chunk_ = bytes; }
 
   std::optional<std::string> Contents(const std::string& path) const {
     auto it = files_.find(Real(path));
@@ -89,6 +94,61 @@ class FakeFileSystem : public FileSystem {
     Store(target, files_[Real(source)]);
     return CopyError::kNone;
   }
+  // As CopyReplacing, and a target whose folder is not there cannot be written, as on
+  // a disk: a caller that forgets to make a folder is caught.
+  CopyError CopyInChunks(const std::string& source, const std::string& target,
+                         CopyProgress& progress, std::string* error) override {
+    if (!FileExists(source)) return Fail("The system cannot find the file specified",
+                                         CopyError::kReading, error);
+    const std::size_t cut = target.find_last_of("\\/");
+    if (cut != std::string::npos && !DirectoryExists(target.substr(0, cut)))
+      return Fail("The system cannot find the path specified", CopyError::kWriting, error);
+    if (failing_writes_.count(target)) return Fail("There is not enough space on the disk",
+                                                   CopyError::kWriting, error);
+    if (IsReadOnly(target) || DirectoryExists(target))
+      return Fail("Access is denied", CopyError::kReplacing, error);
+    const std::string data = files_[Real(source)];
+    for (std::size_t done = 0; done < data.size();) {
+      done = std::min(data.size(), done + copy_chunk_);
+      if (!progress.Continue(done)) return CopyError::kCancelled;
+    }
+    Store(target, data);
+    return CopyError::kNone;
+  }
+  std::optional<std::uint64_t> FileSize(const std::string& path) override {
+    auto it = files_.find(Real(path));
+    if (it == files_.end()) return std::nullopt;
+    return it->second.size();
+  }
+  // Moves the folder with everything below it.
+  bool RenameFolder(const std::string& from, const std::string& to, std::string* error) override {
+    if (!DirectoryExists(from) || FileExists(to) || DirectoryExists(to) ||
+        failing_renames_.count(from)) {
+      if (error) *error = "Cannot create a file when that file already exists";
+      return false;
+    }
+    std::map<std::string, std::string> files;
+    for (auto& [path, contents] : files_) files[Moved(path, from, to)] = std::move(contents);
+    files_ = std::move(files);
+    std::set<std::string> directories;
+    for (const std::string& path : directories_) directories.insert(Moved(path, from, to));
+    directories_ = std::move(directories);
+    std::map<std::string, std::vector<DirectoryEntry>> listing;
+    for (auto& [path, entries] : listing_) listing[Moved(path, from, to)] = std::move(entries);
+    listing_ = std::move(listing);
+    listing_[to.substr(0, to.find_last_of("\\/"))].push_back(
+        {to.substr(to.find_last_of("\\/") + 1), true});
+    auto& parent = listing_[from.substr(0, from.find_last_of("\\/"))];
+    const std::string old_name = from.substr(from.find_last_of("\\/") + 1);
+    parent.erase(std::remove_if(parent.begin(), parent.end(),
+                                [&old_name](const DirectoryEntry& e) { return e.name == old_name; }),
+                 parent.end());
+    return true;
+  }
+  // Every file's path, for comparing a whole disk before and after.
+  std::map<std::string, std::string> AllFiles() const { return files_; }
+  std::set<std::string> AllDirectories() const { return directories_; }
+
   bool WriteWholeFile(const std::string& path, const std::string& contents,
                       std::string* error) override {
     if (failing_writes_.count(path) || IsReadOnly(path) || DirectoryExists(path)) {
@@ -158,6 +218,14 @@ class FakeFileSystem : public FileSystem {
     }
   }
 
+  static std::string Moved(const std::string& path, const std::string& from,
+                           const std::string& to) {
+    if (path == from) return to;
+    const bool below = path.size() > from.size() && path.compare(0, from.size(), from) == 0 &&
+                       (path[from.size()] == '\\' || path[from.size()] == '/');
+    return below ? to + path.substr(from.size()) : path;
+  }
+
   void AddToFolder(const std::string& path, bool is_directory) {
     std::size_t cut = path.find_last_of("\\/");
     if (cut == std::string::npos) return;
@@ -173,6 +241,8 @@ class FakeFileSystem : public FileSystem {
   std::set<std::string> failing_writes_;
   std::set<std::string> failing_folders_;
   std::map<std::string, std::string> failing_opens_;
+  std::set<std::string> failing_renames_;
+  std::size_t copy_chunk_ = std::size_t{1} << 20;
   std::string windows_folder_;
   std::string module_folder_;
   std::string current_folder_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <cctype>
 #include <filesystem>
 #include <set>
@@ -292,6 +294,96 @@ TEST(FileSystem, CopyReplacingAFileWithItselfKeepsItsData) {
     EXPECT_EQ(file_system.CopyReplacing(source, path, nullptr), CopyError::kNone) << source;
     EXPECT_EQ(ReadWholeFile(path), "the only copy");
   }
+}
+
+// Records every chunk's count, and stops once `stop_after` bytes are written.
+class RecordedProgress : public CopyProgress {
+ public:
+  explicit RecordedProgress(std::uint64_t stop_after = UINT64_MAX) : stop_after_(stop_after) {}
+  bool Continue(std::uint64_t bytes_written) override {
+    seen.push_back(bytes_written);
+    return bytes_written < stop_after_;
+  }
+  std::vector<std::uint64_t> seen;
+
+ private:
+  std::uint64_t stop_after_;
+};
+
+// Several chunks of any of the adapters' copies.
+std::string SeveralChunks() {
+  std::string data(40u << 20, '\0');
+  for (std::size_t i = 0; i < data.size(); i += 4096) data[i] = static_cast<char>(i >> 12);
+  return data;
+}
+
+TEST(FileSystem, CopyInChunksTellsItsProgressUpToTheWholeFile) {
+  TempDir dir;
+  const std::string data = SeveralChunks();
+  const std::string source = dir.WriteFile("video.flv", data);
+  RecordedProgress progress;
+  std::string error;
+  ASSERT_EQ(SystemFileSystem().CopyInChunks(source, dir.path() + "copy.flv", progress, &error),
+            CopyError::kNone) << error;
+  EXPECT_EQ(ReadWholeFile(dir.path() + "copy.flv"), data);
+  ASSERT_GE(progress.seen.size(), 2u) << "a large copy is told in more than one chunk";
+  EXPECT_TRUE(std::is_sorted(progress.seen.begin(), progress.seen.end()));
+  EXPECT_EQ(progress.seen.back(), data.size());
+}
+
+TEST(FileSystem, CopyInChunksStoppedPartWayLeavesNoFileAndKeepsTheTarget) {
+  TempDir dir;
+  const std::string source = dir.WriteFile("video.flv", SeveralChunks());
+  for (bool target_there : {false, true}) {
+    SCOPED_TRACE(target_there ? "replacing a file" : "new file");
+    const std::string target = dir.path() + "copy.flv";
+    if (target_there) dir.WriteFile("copy.flv", "old");
+    RecordedProgress progress(1);
+    EXPECT_EQ(SystemFileSystem().CopyInChunks(source, target, progress, nullptr),
+              CopyError::kCancelled);
+    EXPECT_EQ(progress.seen.size(), 1u) << "nothing more is copied once it is stopped";
+    EXPECT_EQ(SystemFileSystem().FileExists(target), target_there);
+    if (target_there) {
+      EXPECT_EQ(ReadWholeFile(target), "old");
+    }
+    const Names expected = target_there ? Names{"video.flv", "copy.flv"} : Names{"video.flv"};
+    EXPECT_EQ(NamesOf(SystemFileSystem().ListDirectory(dir.path(), "*")), expected);
+  }
+}
+
+TEST(FileSystem, FileSizeOfFilesOnly) {
+  TempDir dir;
+  const std::string file = dir.WriteFile("clip.flv", std::string(5000, 'x'));
+  EXPECT_EQ(SystemFileSystem().FileSize(file), std::optional<std::uint64_t>(5000));
+  EXPECT_EQ(SystemFileSystem().FileSize(dir.WriteFile("empty.txt", "")),
+            std::optional<std::uint64_t>(0));
+  EXPECT_EQ(SystemFileSystem().FileSize(dir.path() + "missing.flv"), std::nullopt);
+  EXPECT_EQ(SystemFileSystem().FileSize(WithoutSeparator(dir.path())), std::nullopt);
+}
+
+TEST(FileSystem, RenameFolderMovesItsContentsAndNeverReplaces) {
+  TempDir dir;
+  FileSystem& files = SystemFileSystem();
+  const std::string from = dir.path() + "Talk (incomplete)";
+  ASSERT_TRUE(files.CreateFolder(from + kPathSeparator + "media", nullptr));
+  dir.WriteFile("Talk (incomplete)" + std::string(1, kPathSeparator) + "Talk.ppt", "deck");
+  ASSERT_TRUE(files.CreateFolder(dir.path() + "empty", nullptr));
+  dir.WriteFile("file", "kept");
+  for (const char* taken : {"empty", "file"}) {
+    SCOPED_TRACE(taken);
+    std::string error;
+    EXPECT_FALSE(files.RenameFolder(from, dir.path() + taken, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(files.FileExists(from + kPathSeparator + "Talk.ppt"));
+  }
+  EXPECT_EQ(ReadWholeFile(dir.path() + "file"), "kept");
+  EXPECT_TRUE(files.ListDirectory(dir.path() + "empty", "*").empty());
+  std::string error;
+  ASSERT_TRUE(files.RenameFolder(from, dir.path() + "Talk", &error)) << error;
+  EXPECT_FALSE(files.DirectoryExists(from));
+  EXPECT_EQ(ReadWholeFile(dir.path() + "Talk" + kPathSeparator + "Talk.ppt"), "deck");
+  EXPECT_TRUE(files.DirectoryExists(dir.path() + "Talk" + kPathSeparator + "media"));
+  EXPECT_FALSE(files.RenameFolder(dir.path() + "missing", dir.path() + "other", nullptr));
 }
 
 TEST(FileSystem, WriteWholeFileWritesOrLeavesTheOldFileWhole) {

@@ -59,6 +59,14 @@ class DiskWithModuleFolder : public FileSystem {
   CopyError CopyReplacing(const std::string& s, const std::string& t, std::string* e) override {
     return disk_.CopyReplacing(s, t, e);
   }
+  CopyError CopyInChunks(const std::string& s, const std::string& t, CopyProgress& progress,
+                         std::string* e) override {
+    return disk_.CopyInChunks(s, t, progress, e);
+  }
+  std::optional<std::uint64_t> FileSize(const std::string& p) override { return disk_.FileSize(p); }
+  bool RenameFolder(const std::string& from, const std::string& to, std::string* e) override {
+    return disk_.RenameFolder(from, to, e);
+  }
   bool WriteWholeFile(const std::string& p, const std::string& c, std::string* e) override {
     return disk_.WriteWholeFile(p, c, e);
   }

@@ -1,0 +1,323 @@
+#include "common/collection_plan.h"
+
+#include <utility>
+
+#include "common/address_rewrite.h"
+#include "common/ascii.h"
+#include "common/movie_address.h"
+#include "common/path.h"
+
+namespace {
+
+constexpr char kIncompleteSuffix[] = " (incomplete)";
+constexpr int kLastNumber = 999;
+constexpr char kFileScheme[] = "file";
+constexpr char kPresentationFolderBase[] = ".";
+
+// `path` without its trailing separator, unless that would leave a drive ("C:").
+std::string WithoutTrailingSeparator(const std::string& path, unsigned code_page) {
+  if (!EndsWithSeparator(path, code_page) || path.size() < 2) return path;
+  const std::string cut = path.substr(0, path.size() - 1);
+  return cut.back() == ':' ? path : cut;
+}
+
+std::string StemOf(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+bool IsFileAddressOrPath(const std::string& written) {
+  return IsFullyQualified(written) || EqualsIgnoringAsciiCase(AddressScheme(written), kFileScheme);
+}
+
+bool IsCollectable(const NeededFile& file) {
+  return file.state == NeedState::kFound || file.state == NeedState::kOutsideFound;
+}
+
+// A file whose name is written relative to its album folder: it goes where the folder goes.
+bool FollowsAlbum(const NeededFile& file) {
+  return file.place == NamePlace::kPictureList || file.place == NamePlace::kAlbumFolder;
+}
+
+// The relative name as the players' addresses write it, with "/".
+std::string AddressOf(const std::string& relative, unsigned code_page) {
+  std::string address;
+  for (const std::string& segment : NameSegments(relative, code_page))
+    address += (address.empty() ? "" : "/") + segment;
+  return address;
+}
+
+// True when `target` (an existing folder) is `own` or below it, by its spelling or by
+// what it is: a link, a short name or another mapping of the same folder is caught by
+// asking the file system about the target and each folder above it.
+PlanRefusal RefusalOfTarget(const std::string& target, const std::string& own, FileSystem& files,
+                            unsigned code_page) {
+  if (!files.DirectoryExists(WithoutTrailingSeparator(target, code_page)))
+    return PlanRefusal::kNoTarget;
+  if (std::optional<std::string> below =
+          PathBelow(WithTrailingSeparator(target, code_page), own, code_page))
+    return below->empty() ? PlanRefusal::kOwnFolder : PlanRefusal::kInsideOwnFolder;
+  const std::string own_folder = WithoutTrailingSeparator(own, code_page);
+  std::string folder = WithoutTrailingSeparator(target, code_page);
+  for (bool first = true;; first = false) {
+    if (files.IsSameFile(folder, own_folder))
+      return first ? PlanRefusal::kOwnFolder : PlanRefusal::kInsideOwnFolder;
+    const FolderAndName split = SplitFolderAndName(WithoutTrailingSeparator(folder, code_page),
+                                                   code_page);
+    if (split.name.empty() || split.folder.empty()) return PlanRefusal::kNone;
+    folder = WithoutTrailingSeparator(split.folder, code_page);
+  }
+}
+
+class Planner {
+ public:
+  Planner(const MediaList& list, const CollectionRequest& request, FileSystem& files,
+          CodePageConverter& converter)
+      : list_(list), request_(request), files_(files), converter_(converter) {}
+
+  CollectionPlan Plan();
+
+ private:
+  void ReserveInsideFiles();
+  void PlaceObject(std::size_t index);
+  std::string PlaceFile(const ObjectNeeds& needs, std::size_t at,
+                        const std::vector<std::string>& destinations);
+  std::string PlaceOutside(const NeededFile& file, bool base_outside);
+  std::string FreeDestination(const std::string& preferred);
+  bool Clashes(const std::string& destination) const;
+  void Keep(const NeededFile& file, const std::string& destination);
+  void Rewrite(std::size_t index, const std::vector<std::string>& destinations);
+  bool NeedsNewName(const NeededFile& file, const std::string& destination,
+                    bool names_from_folder) const;
+  void SetName(const NeededFile& file, const std::string& destination, MovieRewrite* movie,
+               PropertyRewrite* rewrite);
+  unsigned code_page() const { return request_.code_page; }
+
+  const MediaList& list_;
+  const CollectionRequest& request_;
+  FileSystem& files_;
+  CodePageConverter& converter_;
+  std::string own_folder_;  // with its separator
+  CollectionPlan plan_;
+  std::vector<std::string> taken_;                           // destinations given out
+  std::vector<std::pair<std::string, std::string>> placed_;  // source -> destination
+};
+
+CollectionPlan Planner::Plan() {
+  const FolderAndName presentation = SplitFolderAndName(request_.presentation, code_page());
+  own_folder_ = WithTrailingSeparator(presentation.folder, code_page());
+  plan_.presentation_name = presentation.name;
+  plan_.name = StemOf(presentation.name);
+  plan_.folder = JoinPath(request_.target, plan_.name, code_page());
+  plan_.incomplete_folder = plan_.folder + kIncompleteSuffix;
+  plan_.refusal = RefusalOfTarget(request_.target, own_folder_, files_, code_page());
+  if (plan_.refusal != PlanRefusal::kNone) return std::move(plan_);
+  taken_.push_back(plan_.presentation_name);
+  ReserveInsideFiles();
+  for (std::size_t index = 0; index < list_.size(); ++index) PlaceObject(index);
+  for (const PlannedCopy& copy : plan_.copies) plan_.total_bytes += copy.size;
+  return std::move(plan_);
+}
+
+// Files of the presentation's folder keep their place, so they are given out before any
+// file from elsewhere is numbered around them.
+void Planner::ReserveInsideFiles() {
+  for (const MediaObject& object : list_)
+    for (const NeededFile& file : object.needs.files)
+      if (file.state == NeedState::kFound) {
+        taken_.push_back(file.path);
+        placed_.emplace_back(file.full_path, file.path);
+      }
+}
+
+void Planner::PlaceObject(std::size_t index) {
+  const ObjectNeeds& needs = list_[index].needs;
+  std::vector<std::string> destinations(needs.files.size());
+  for (std::size_t at = 0; at < needs.files.size(); ++at) {
+    const NeededFile& file = needs.files[at];
+    if (!IsCollectable(file)) {
+      plan_.left_out.push_back({index, file});
+      continue;
+    }
+    destinations[at] = PlaceFile(needs, at, destinations);
+    Keep(file, destinations[at]);
+  }
+  Rewrite(index, destinations);
+}
+
+std::string Planner::PlaceFile(const ObjectNeeds& needs, std::size_t at,
+                               const std::vector<std::string>& destinations) {
+  const NeededFile& file = needs.files[at];
+  if (FollowsAlbum(file)) {
+    for (std::size_t album = at; album-- > 0;) {
+      if (needs.files[album].role != NeedRole::kAlbumFolder) continue;
+      std::optional<std::string> below =
+          PathBelow(file.full_path, needs.files[album].full_path, code_page());
+      if (below && !destinations[album].empty())
+        return JoinPath(destinations[album], *below, code_page());
+      break;
+    }
+  }
+  if (file.state == NeedState::kFound) return file.path;
+  return PlaceOutside(file, needs.base_outside);
+}
+
+// Beside the copy: under its name, or where it lies below an outside Base, which then
+// becomes the presentation's folder. A file two objects name is copied once.
+std::string Planner::PlaceOutside(const NeededFile& file, bool base_outside) {
+  for (const auto& [source, destination] : placed_)
+    if (EqualIgnoringCase(source, file.full_path, code_page())) return destination;
+  const std::string preferred = file.under_base && base_outside && !file.from_base.empty()
+                                    ? file.from_base
+                                    : SplitFolderAndName(file.full_path, code_page()).name;
+  const std::string destination = FreeDestination(preferred);
+  taken_.push_back(destination);
+  placed_.emplace_back(file.full_path, destination);
+  return destination;
+}
+
+std::string Planner::FreeDestination(const std::string& preferred) {
+  if (!Clashes(preferred)) return preferred;
+  for (int number = 2; number <= kLastNumber; ++number) {
+    const std::string numbered = NumberedFileName(preferred, number, code_page());
+    if (!Clashes(numbered)) return numbered;
+  }
+  // Below a folder whose every number is taken: beside the copy, where a number is free.
+  const std::string bare = SplitFolderAndName(preferred, code_page()).name;
+  for (int number = 1;; ++number) {
+    const std::string numbered = number == 1 ? bare : NumberedFileName(bare, number, code_page());
+    if (!Clashes(numbered)) return numbered;
+  }
+}
+
+// The same name, or one inside the other: a file cannot be a folder too.
+bool Planner::Clashes(const std::string& destination) const {
+  for (const std::string& taken : taken_)
+    if (EqualIgnoringCase(taken, destination, code_page()) ||
+        PathBelow(taken, destination, code_page()) || PathBelow(destination, taken, code_page()))
+      return true;
+  return false;
+}
+
+void Planner::Keep(const NeededFile& file, const std::string& destination) {
+  if (file.role == NeedRole::kAlbumFolder) {
+    for (const std::string& folder : plan_.folders)
+      if (EqualIgnoringCase(folder, destination, code_page())) return;
+    plan_.folders.push_back(destination);
+    return;
+  }
+  for (const PlannedCopy& copy : plan_.copies)
+    if (EqualIgnoringCase(copy.source, file.full_path, code_page())) return;
+  plan_.copies.push_back({file.full_path, destination, files_.FileSize(file.full_path).value_or(0)});
+}
+
+// Names written as paths lead back to the original's files, and names under a Base that
+// changes lead elsewhere: each such name is written anew, relative to the copy. Base
+// becomes the copy's folder when it leads elsewhere, or when a name must be written
+// anew under a Base below the folder (the new name is relative to the copy, not to it).
+void Planner::Rewrite(std::size_t index, const std::vector<std::string>& destinations) {
+  const MediaObject& object = list_[index];
+  const ObjectNeeds& needs = object.needs;
+  const bool flash = object.control == MediaControl::kShockwaveFlash;
+  const bool base_written_as_path = IsFileAddressOrPath(object.properties.base);
+  const bool base_is_folder = !flash || (!base_written_as_path &&
+                              EqualIgnoringCase(needs.base_folder, own_folder_, code_page()));
+  bool new_base = flash && !needs.base_folder.empty() && (needs.base_outside || base_written_as_path);
+  for (std::size_t at = 0; at < needs.files.size() && flash && !base_is_folder && !new_base; ++at)
+    new_base = !destinations[at].empty() && !FollowsAlbum(needs.files[at]) &&
+               NeedsNewName(needs.files[at], destinations[at], false);
+  PropertyRewrite rewrite{index, std::nullopt, std::nullopt, std::nullopt};
+  MovieRewrite movie;
+  for (std::size_t at = 0; at < needs.files.size(); ++at)
+    if (!destinations[at].empty() && !FollowsAlbum(needs.files[at]) &&
+        NeedsNewName(needs.files[at], destinations[at], base_is_folder || new_base))
+      SetName(needs.files[at], destinations[at], &movie, &rewrite);
+  if (movie.movie || !movie.values.empty())
+    rewrite.movie = RewriteMovieAddress(object.properties.movie, movie);
+  if (new_base) rewrite.base = kPresentationFolderBase;
+  if (rewrite.movie || rewrite.base || rewrite.url) plan_.rewrites.push_back(std::move(rewrite));
+}
+
+// `names_from_folder`: relative names are read from the copy's folder itself (Base is,
+// or becomes, that folder), not from a folder below it.
+bool Planner::NeedsNewName(const NeededFile& file, const std::string& destination,
+                           bool names_from_folder) const {
+  if (IsFileAddressOrPath(file.written)) return true;
+  if (file.under_base && !names_from_folder) return false;
+  return NameSegments(file.written, code_page()) != NameSegments(destination, code_page());
+}
+
+void Planner::SetName(const NeededFile& file, const std::string& destination, MovieRewrite* movie,
+                      PropertyRewrite* rewrite) {
+  const std::string address = AddressOf(destination, code_page());
+  switch (file.place) {
+    case NamePlace::kMovieAddress: movie->movie = address; break;
+    case NamePlace::kMovieQuery:
+      movie->values[file.variable] = EncodeQueryValue(address, converter_, code_page());
+      break;
+    case NamePlace::kUrl: rewrite->url = destination; break;
+    case NamePlace::kPictureList:
+    case NamePlace::kAlbumFolder: break;  // they follow their album folder
+  }
+}
+
+void FindExisting(CollectionPlan* plan, FileSystem& files, unsigned code_page) {
+  auto taken = [&files](const std::string& path) {
+    return files.FileExists(path) || files.DirectoryExists(path);
+  };
+  plan->folder_taken = taken(plan->folder);
+  plan->incomplete_taken = taken(plan->incomplete_folder);
+  plan->existing.clear();
+  std::vector<std::string> names{plan->presentation_name};
+  for (const PlannedCopy& copy : plan->copies) names.push_back(copy.destination);
+  for (const std::string& name : names)
+    if (files.FileExists(JoinPath(plan->folder, name, code_page)) ||
+        files.FileExists(JoinPath(plan->incomplete_folder, name, code_page)))
+      plan->existing.push_back(name);
+}
+
+}  // namespace
+
+CollectionPlan PlanCollection(const MediaList& list, const CollectionRequest& request,
+                              FileSystem& files, CodePageConverter& converter) {
+  CollectionPlan plan = Planner(list, request, files, converter).Plan();
+  if (plan.refusal == PlanRefusal::kNone) FindExisting(&plan, files, request.code_page);
+  return plan;
+}
+
+bool MoveToFreeFolder(CollectionPlan* plan, const CollectionRequest& request, FileSystem& files) {
+  const std::string stem =
+      StemOf(SplitFolderAndName(request.presentation, request.code_page).name);
+  for (int number = 2; number <= kLastNumber; ++number) {
+    const std::string name = stem + " (" + std::to_string(number) + ")";
+    const std::string folder = JoinPath(request.target, name, request.code_page);
+    const std::string incomplete = folder + kIncompleteSuffix;
+    if (files.FileExists(folder) || files.DirectoryExists(folder) || files.FileExists(incomplete) ||
+        files.DirectoryExists(incomplete))
+      continue;
+    plan->name = name;
+    plan->folder = folder;
+    plan->incomplete_folder = incomplete;
+    FindExisting(plan, files, request.code_page);
+    return true;
+  }
+  return false;
+}
+
+std::string NumberedFileName(const std::string& name, int number, unsigned code_page) {
+  const FolderAndName split = SplitFolderAndName(name, code_page);
+  const std::string mark = " (" + std::to_string(number) + ")";
+  const std::size_t dot = split.name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return split.folder + split.name + mark;
+  return split.folder + split.name.substr(0, dot) + mark + split.name.substr(dot);
+}
+
+const char* PlanRefusalName(PlanRefusal refusal) {
+  switch (refusal) {
+    case PlanRefusal::kNone: return "";
+    case PlanRefusal::kNoTarget: return "no-target";
+    case PlanRefusal::kOwnFolder: return "own-folder";
+    case PlanRefusal::kInsideOwnFolder: return "inside-own-folder";
+  }
+  return "";
+}

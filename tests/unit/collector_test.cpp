@@ -1,0 +1,359 @@
+#include "common/collector.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/ports/code_page_converter.h"
+#include "support/collection_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// Saves the deck's copy as a file and records what it is asked; Cancel is pressed when
+// `cancel` says so.
+class RecordingListener : public CollectListener {
+ public:
+  explicit RecordingListener(FileSystem& disk) : disk_(disk) {}
+
+  bool Continue(const CollectProgress& progress) override {
+    seen.push_back(progress);
+    return !cancel || !cancel(progress);
+  }
+  bool SaveCopy(const std::string& path, std::string* error) override {
+    saved.push_back(path);
+    if (!save_error.empty()) {
+      *error = save_error;
+      return false;
+    }
+    return disk_.WriteWholeFile(path, "deck copy", error);
+  }
+  bool SetCopyControls(const std::string& path, const std::vector<PropertyRewrite>& rewrites,
+                       std::string* error) override {
+    controls_path = path;
+    controls_saw_deck = disk_.FileExists(path);
+    applied = rewrites;
+    if (controls_error.empty()) return true;
+    *error = controls_error;
+    return false;
+  }
+
+  std::function<bool(const CollectProgress&)> cancel;
+  std::string save_error;
+  std::string controls_error;
+  std::vector<CollectProgress> seen;
+  std::vector<std::string> saved;
+  std::string controls_path;
+  bool controls_saw_deck = false;
+  std::vector<PropertyRewrite> applied;
+
+ private:
+  FileSystem& disk_;
+};
+
+class CollectorOnFake : public CollectionFixture {
+ protected:
+  CollectorOnFake() {
+    disk_.set_copy_chunk(4);
+    Flash("movie.swf");
+    Flash("C:\\elsewhere\\movie.swf");
+    Flash("Album.swf?folder=images001&music=song.mp3", "C:\\lib");
+    Player("gone.wmv");
+  }
+
+  CollectReport Run(const CollectOptions& options = {}) {
+    plan_ = Plan();
+    before_ = disk_.AllFiles();
+    return Collect(plan_, disk_, listener_, options, kCodePage);
+  }
+
+  std::string Out(const std::string& name) const { return P("C:\\out\\" + name); }
+
+  // Files that are not where they were or not as they were, and files that are new
+  // outside `allowed`.
+  std::vector<std::string> ChangesOutside(const std::string& allowed) const {
+    std::vector<std::string> changes;
+    const std::map<std::string, std::string> after = disk_.AllFiles();
+    for (const auto& [path, contents] : before_) {
+      auto it = after.find(path);
+      if (it == after.end() || it->second != contents) changes.push_back(path);
+    }
+    for (const auto& [path, contents] : after)
+      if (!before_.count(path) && path.rfind(allowed + kPathSeparator, 0) != 0)
+        changes.push_back(path);
+    return changes;
+  }
+
+  CollectionPlan plan_;
+  std::map<std::string, std::string> before_;
+  RecordingListener listener_{disk_};
+};
+
+TEST_F(CollectorOnFake, FillsTheIncompleteFolderThenGivesItItsName) {
+  const CollectReport report = Run();
+  ASSERT_EQ(report.outcome, CollectOutcome::kComplete) << report.error;
+  EXPECT_EQ(report.folder, Out("Talk"));
+  EXPECT_FALSE(disk_.DirectoryExists(Out("Talk (incomplete)")));
+  EXPECT_EQ(listener_.saved, std::vector<std::string>{Out("Talk (incomplete)\\Talk.ppt")});
+  EXPECT_EQ(listener_.controls_path, Out("Talk (incomplete)\\Talk.ppt"));
+  EXPECT_TRUE(listener_.controls_saw_deck) << "the controls are set in the saved copy";
+  EXPECT_EQ(listener_.applied.size(), plan_.rewrites.size());
+  EXPECT_TRUE(report.controls_set);
+  for (const auto& [name, contents] :
+       std::map<std::string, std::string>{{"Talk.ppt", "deck copy"},
+                                          {"movie.swf", "own movie"},
+                                          {"movie (2).swf", "elsewhere movie"},
+                                          {"Album.swf", "lib album player"},
+                                          {"images001\\images.xml", PictureList("Pic1.jpg")},
+                                          {"images001\\Pic1.jpg", "lib picture"},
+                                          {"images001\\song.mp3", "lib song"}})
+    EXPECT_EQ(disk_.Contents(Out("Talk\\" + name)), contents) << name;
+  EXPECT_EQ(report.copied.size(), plan_.copies.size());
+  EXPECT_TRUE(report.failed.empty());
+  ASSERT_EQ(report.left_out.size(), 1u);
+  EXPECT_EQ(report.left_out[0].file.written, "gone.wmv");
+  EXPECT_EQ(ChangesOutside(Out("Talk")), std::vector<std::string>{});
+}
+
+TEST_F(CollectorOnFake, TellsTheProgressOfEveryChunkUpToTheTotal) {
+  Run();
+  ASSERT_FALSE(listener_.seen.empty());
+  std::uint64_t last = 0;
+  for (const CollectProgress& progress : listener_.seen) {
+    EXPECT_GE(progress.bytes_done, last);
+    EXPECT_EQ(progress.total_bytes, plan_.total_bytes);
+    EXPECT_EQ(progress.files, plan_.copies.size());
+    last = progress.bytes_done;
+  }
+  EXPECT_EQ(last, plan_.total_bytes);
+  EXPECT_GT(listener_.seen.size(), plan_.copies.size()) << "asked between chunks too";
+}
+
+TEST_F(CollectorOnFake, TheCopyMovedElsewhereFindsEveryFile) {
+  Flash("FLVPlayer.swf?file=clip.flv", "C:\\talks\\media");
+  Flash("C:\\elsewhere\\FLVPlayer.swf?file=clip.flv", "media");
+  Player("file:///C:/videos/talk.wmv");
+  Flash("Album.swf");
+  list_.erase(list_.begin() + 3);  // the missing file stays missing anywhere
+  const CollectReport report = Run();
+  ASSERT_EQ(report.outcome, CollectOutcome::kComplete) << report.error;
+  for (const PropertyRewrite& rewrite : report.rewrites) {
+    ControlProperties& properties = list_[rewrite.object].properties;
+    if (rewrite.movie) properties.movie = *rewrite.movie;
+    if (rewrite.base) properties.base = *rewrite.base;
+    if (rewrite.url) properties.url = *rewrite.url;
+  }
+  disk_.AddDirectory(P("C:\\moved"));
+  ASSERT_TRUE(disk_.RenameFolder(Out("Talk"), P("C:\\moved\\Talk"), nullptr));
+  Check("C:\\moved\\Talk");
+  for (const MediaObject& object : list_) {
+    ASSERT_FALSE(object.needs.files.empty()) << object.shape_name;
+    for (const NeededFile& file : object.needs.files)
+      EXPECT_EQ(file.state, NeedState::kFound)
+          << object.shape_name << ": " << file.written << " " << NeedStateName(file.state);
+  }
+}
+
+TEST_F(CollectorOnFake, CancelKeepsTheIncompleteFolderAndChangesNothingElse) {
+  listener_.cancel = [](const CollectProgress& progress) {
+    // "own movie" (9 bytes) before it, then two chunks of its 15.
+    return progress.destination == "movie (2).swf" && progress.bytes_done >= 9 + 8;
+  };
+  const CollectReport report = Run();
+  EXPECT_EQ(report.outcome, CollectOutcome::kCancelled);
+  EXPECT_EQ(report.folder, Out("Talk (incomplete)"));
+  EXPECT_TRUE(disk_.DirectoryExists(Out("Talk (incomplete)")));
+  EXPECT_FALSE(disk_.DirectoryExists(Out("Talk")));
+  EXPECT_EQ(disk_.Contents(Out("Talk (incomplete)\\movie.swf")), "own movie");
+  EXPECT_FALSE(disk_.FileExists(Out("Talk (incomplete)\\movie (2).swf")))
+      << "a copy stopped part way leaves no file";
+  EXPECT_FALSE(disk_.FileExists(Out("Talk (incomplete)\\Album.swf")));
+  EXPECT_TRUE(listener_.controls_path.empty());
+  EXPECT_EQ(ChangesOutside(Out("Talk (incomplete)")), std::vector<std::string>{});
+}
+
+TEST_F(CollectorOnFake, AHeldCopyWaitsWithItsFileOpenUntilCancel) {
+  int polls = 0;  // the first is before the file's copy starts
+  std::set<std::uint64_t> held_at;
+  listener_.cancel = [&](const CollectProgress& progress) {
+    if (progress.destination != "movie (2).swf" || ++polls == 1) return false;
+    held_at.insert(progress.bytes_done);
+    return polls == 51;
+  };
+  CollectOptions options;
+  options.hold_destination = "movie (2).swf";
+  const CollectReport report = Run(options);
+  EXPECT_EQ(report.outcome, CollectOutcome::kCancelled);
+  EXPECT_EQ(polls, 51);
+  // "own movie" before it, then one chunk of 4 bytes.
+  EXPECT_EQ(held_at, std::set<std::uint64_t>{9 + 4}) << "nothing is copied while it is held";
+  EXPECT_FALSE(disk_.FileExists(Out("Talk (incomplete)\\movie (2).swf")));
+  EXPECT_TRUE(disk_.DirectoryExists(Out("Talk (incomplete)")));
+}
+
+TEST_F(CollectorOnFake, AFailedCopyIsReportedAndTheRestGoesOn) {
+  disk_.FailWritesTo(Out("Talk (incomplete)\\movie (2).swf"));
+  const CollectReport report = Run();
+  EXPECT_EQ(report.outcome, CollectOutcome::kFailed);
+  ASSERT_EQ(report.failed.size(), 1u);
+  EXPECT_EQ(report.failed[0].destination, "movie (2).swf");
+  EXPECT_EQ(report.failed[0].source, P("C:\\elsewhere\\movie.swf"));
+  EXPECT_EQ(report.failed[0].reason, "There is not enough space on the disk");
+  EXPECT_EQ(report.copied.size(), plan_.copies.size() - 1);
+  EXPECT_EQ(disk_.Contents(Out("Talk (incomplete)\\images001\\song.mp3")), "lib song");
+  EXPECT_FALSE(disk_.DirectoryExists(Out("Talk"))) << "an incomplete collection keeps its name";
+  EXPECT_EQ(report.folder, Out("Talk (incomplete)"));
+}
+
+TEST_F(CollectorOnFake, ADeckThatCannotBeSavedStopsBeforeAnyFile) {
+  listener_.save_error = "PowerPoint could not save the file";
+  const CollectReport report = Run();
+  EXPECT_EQ(report.outcome, CollectOutcome::kFailed);
+  EXPECT_NE(report.error.find("PowerPoint could not save the file"), std::string::npos);
+  EXPECT_TRUE(report.copied.empty());
+  EXPECT_TRUE(listener_.controls_path.empty());
+  EXPECT_FALSE(disk_.DirectoryExists(Out("Talk")));
+}
+
+TEST_F(CollectorOnFake, ControlsThatCannotBeSetAreReported) {
+  listener_.controls_error = "ActiveX controls are disabled";
+  const CollectReport report = Run();
+  EXPECT_EQ(report.outcome, CollectOutcome::kComplete);
+  EXPECT_FALSE(report.controls_set);
+  EXPECT_EQ(report.controls_error, "ActiveX controls are disabled");
+}
+
+TEST_F(CollectorOnFake, AFinalNameThatCannotBeGivenLeavesTheFolderIncomplete) {
+  disk_.FailRenameOf(Out("Talk (incomplete)"));
+  const CollectReport report = Run();
+  EXPECT_EQ(report.outcome, CollectOutcome::kFailed);
+  EXPECT_FALSE(report.error.empty());
+  EXPECT_TRUE(disk_.DirectoryExists(Out("Talk (incomplete)")));
+}
+
+TEST_F(CollectorOnFake, NamesAlreadyThereAreTouchedOnlyWhenReplacingWasChosen) {
+  disk_.AddDirectory(Out("Talk"));
+  Add("C:\\out\\Talk\\movie.swf", "an older copy");
+  Add("C:\\out\\Talk\\notes.txt", "the user's");
+  const CollectReport refused = Run();
+  EXPECT_EQ(refused.outcome, CollectOutcome::kRefused);
+  EXPECT_TRUE(listener_.saved.empty());
+  EXPECT_EQ(disk_.AllFiles(), before_);
+
+  CollectOptions replace;
+  replace.existing = ExistingNames::kReplace;
+  const CollectReport replaced = Collect(plan_, disk_, listener_, replace, kCodePage);
+  ASSERT_EQ(replaced.outcome, CollectOutcome::kComplete) << replaced.error;
+  EXPECT_EQ(disk_.Contents(Out("Talk\\movie.swf")), "own movie");
+  EXPECT_EQ(disk_.Contents(Out("Talk\\notes.txt")), "the user's") << "nothing is deleted";
+  EXPECT_EQ(listener_.saved, std::vector<std::string>{Out("Talk (incomplete)\\Talk.ppt")})
+      << "the folder is named incomplete while it is filled";
+
+  disk_.AddDirectory(Out("Talk (incomplete)"));
+  before_ = disk_.AllFiles();
+  EXPECT_EQ(Collect(plan_, disk_, listener_, replace, kCodePage).outcome,
+            CollectOutcome::kRefused) << "both names taken: which one to fill is not guessed";
+  EXPECT_EQ(disk_.AllFiles(), before_);
+}
+
+TEST_F(CollectorOnFake, AFileUnderTheCollectionsNameIsNeverFilled) {
+  for (const char* name : {"Talk", "Talk (incomplete)"}) {
+    SCOPED_TRACE(name);
+    FakeFileSystem clean = disk_;
+    Add(std::string("C:\\out\\") + name, "the user's file");
+    CollectOptions replace;
+    replace.existing = ExistingNames::kReplace;
+    EXPECT_EQ(Run(replace).outcome, CollectOutcome::kRefused);
+    EXPECT_EQ(disk_.AllFiles(), before_);
+    disk_ = clean;
+  }
+}
+
+TEST_F(CollectorOnFake, ARefusedPlanTouchesNothing) {
+  plan_ = Plan("C:\\talks\\media");
+  before_ = disk_.AllFiles();
+  const CollectReport report = Collect(plan_, disk_, listener_, {}, kCodePage);
+  EXPECT_EQ(report.outcome, CollectOutcome::kRefused);
+  EXPECT_EQ(report.error, "inside-own-folder");
+  EXPECT_EQ(disk_.AllFiles(), before_);
+  EXPECT_TRUE(listener_.saved.empty());
+}
+
+// ---------------------------------------------------------------- on the disk
+
+class CollectorOnDisk : public ::testing::Test {
+ protected:
+  CollectorOnDisk() {
+    files_.CreateFolder(talks_, nullptr);
+    files_.CreateFolder(elsewhere_, nullptr);
+    files_.CreateFolder(out_, nullptr);
+    dir_.WriteFile(Name("talks", "Talk.ppt"), "deck");
+    dir_.WriteFile(Name("talks", "movie.swf"), "own movie");
+    dir_.WriteFile(Name("elsewhere", "video.wmv"), std::string(40u << 20, 'v'));
+    MediaObject flash;
+    flash.control = MediaControl::kShockwaveFlash;
+    flash.properties.movie = "movie.swf";
+    MediaObject player;
+    player.control = MediaControl::kMediaPlayer;
+    player.properties.url = JoinPath(elsewhere_, "video.wmv", 1252);
+    list_ = {flash, player};
+    NeedsContext context{files_, SystemCodePageConverter(), talks_, 1252};
+    CheckMediaList(list_, context);
+    plan_ = PlanCollection(list_, {JoinPath(talks_, "Talk.ppt", 1252), out_, 1252}, files_,
+                           SystemCodePageConverter());
+  }
+
+  static std::string Name(const std::string& folder, const std::string& name) {
+    return folder + kPathSeparator + name;
+  }
+  std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const DirectoryEntry& entry : files_.ListDirectory(folder, "*")) names.insert(entry.name);
+    return names;
+  }
+
+  TempDir dir_;
+  FileSystem& files_ = SystemFileSystem();
+  const std::string talks_ = dir_.path() + "talks";
+  const std::string elsewhere_ = dir_.path() + "elsewhere";
+  const std::string out_ = dir_.path() + "out";
+  MediaList list_;
+  CollectionPlan plan_;
+  RecordingListener listener_{files_};
+};
+
+TEST_F(CollectorOnDisk, CollectsIntoTheFinalFolder) {
+  ASSERT_EQ(plan_.refusal, PlanRefusal::kNone);
+  const CollectReport report = Collect(plan_, files_, listener_, {}, 1252);
+  ASSERT_EQ(report.outcome, CollectOutcome::kComplete) << report.error;
+  const std::string talk = Name(out_, "Talk");
+  EXPECT_EQ(Names(out_), std::set<std::string>{"Talk"});
+  EXPECT_EQ(Names(talk), (std::set<std::string>{"Talk.ppt", "movie.swf", "video.wmv"}));
+  EXPECT_EQ(ReadWholeFile(Name(talk, "movie.swf")), "own movie");
+  EXPECT_EQ(files_.FileSize(Name(talk, "video.wmv")), std::optional<std::uint64_t>(40u << 20));
+  ASSERT_EQ(report.rewrites.size(), 1u);
+  EXPECT_EQ(report.rewrites[0].url, std::optional<std::string>("video.wmv"));
+}
+
+TEST_F(CollectorOnDisk, CancelDuringAHeldCopyLeavesOnlyTheIncompleteFolder) {
+  int polls = 0;
+  listener_.cancel = [&polls](const CollectProgress& progress) {
+    return progress.destination == "video.wmv" && progress.bytes_done > 0 && ++polls == 3;
+  };
+  CollectOptions options;
+  options.hold_destination = "video.wmv";
+  const CollectReport report = Collect(plan_, files_, listener_, options, 1252);
+  EXPECT_EQ(report.outcome, CollectOutcome::kCancelled);
+  EXPECT_EQ(Names(out_), std::set<std::string>{"Talk (incomplete)"});
+  EXPECT_EQ(Names(Name(out_, "Talk (incomplete)")),
+            (std::set<std::string>{"Talk.ppt", "movie.swf"}))
+      << "the held copy's file is gone with Cancel";
+  EXPECT_EQ(Names(talks_), (std::set<std::string>{"Talk.ppt", "movie.swf"}));
+  EXPECT_EQ(ReadWholeFile(Name(talks_, "Talk.ppt")), "deck");
+}
+
+}  // namespace
