@@ -103,3 +103,66 @@ constexpr LanguageKey kAboutCopyright{"AboutForm", "Copyright"};  // [xxx] the y
 constexpr LanguageKey kLanguageCaption{"LanguageForm", "Caption"};
 constexpr LanguageKey kLanguageListLabel{"LanguageForm", "Language"};
 constexpr LanguageKey kTranslateLink{"LanguageForm", "Translate"};
+
+// The media check: the list of a presentation's media objects and their files, and the
+// collection of the presentation with its files into a folder.
+constexpr LanguageKey kCheckCaption{"MediaCheck", "Caption"};
+constexpr LanguageKey kCheckPlaceColumn{"MediaCheck", "ColumnPlace"};
+constexpr LanguageKey kCheckKindColumn{"MediaCheck", "ColumnKind"};
+constexpr LanguageKey kCheckShapeColumn{"MediaCheck", "ColumnShape"};
+constexpr LanguageKey kCheckFileColumn{"MediaCheck", "ColumnFile"};
+constexpr LanguageKey kCheckStateColumn{"MediaCheck", "ColumnState"};
+constexpr LanguageKey kCollectButton{"MediaCheck", "Collect"};
+constexpr LanguageKey kCloseButton{"MediaCheck", "Close"};
+// Where an object sits.
+constexpr LanguageKey kSlidePlace{"MediaCheck", "Slide"};              // [xxx] its number
+constexpr LanguageKey kMasterPlace{"MediaCheck", "Master"};
+constexpr LanguageKey kDesignMasterPlace{"MediaCheck", "DesignMaster"}; // [xxx] the design
+constexpr LanguageKey kTitleMasterPlace{"MediaCheck", "TitleMaster"};
+constexpr LanguageKey kLayoutPlace{"MediaCheck", "Layout"};             // [xxx] the layout
+// What a file is to its object, and the rows of an object without files.
+constexpr LanguageKey kFoundState{"MediaCheck", "Found"};
+constexpr LanguageKey kMissingState{"MediaCheck", "Missing"};
+constexpr LanguageKey kOutsideFoundState{"MediaCheck", "OutsideFound"};
+constexpr LanguageKey kOutsideMissingState{"MediaCheck", "OutsideMissing"};
+constexpr LanguageKey kUnreadableState{"MediaCheck", "Unreadable"};  // [xxx] the reason
+constexpr LanguageKey kRefusedState{"MediaCheck", "Refused"};        // [xxx] the reason
+constexpr LanguageKey kWebAddressState{"MediaCheck", "WebAddress"};
+constexpr LanguageKey kNoFileState{"MediaCheck", "NoFile"};
+constexpr LanguageKey kUnreadableObjectState{"MediaCheck", "UnreadableObject"};  // [xxx] why
+constexpr LanguageKey kOtherControlKind{"MediaCheck", "OtherControl"};
+// Why a file is unreadable or refused, by NeedReason (kCannotOpen shows the system's own).
+constexpr LanguageKey kFolderNotFileReason{"MediaCheck", "ReasonFolderNotFile"};
+constexpr LanguageKey kFileNotFolderReason{"MediaCheck", "ReasonFileNotFolder"};
+constexpr LanguageKey kPictureListBrokenReason{"MediaCheck", "ReasonPictureListBroken"};
+constexpr LanguageKey kPictureListTooLargeReason{"MediaCheck", "ReasonPictureListTooLarge"};
+constexpr LanguageKey kParentFolderReason{"MediaCheck", "ReasonParentFolder"};
+constexpr LanguageKey kAbsolutePathReason{"MediaCheck", "ReasonAbsolutePath"};
+constexpr LanguageKey kNotFullyQualifiedReason{"MediaCheck", "ReasonNotFullyQualified"};
+constexpr LanguageKey kDeviceNameReason{"MediaCheck", "ReasonDeviceName"};
+constexpr LanguageKey kBadCharacterReason{"MediaCheck", "ReasonBadCharacter"};
+constexpr LanguageKey kTooLongReason{"MediaCheck", "ReasonTooLong"};
+constexpr LanguageKey kUnspellableReason{"MediaCheck", "ReasonUnspellable"};
+// The line under the list.
+constexpr LanguageKey kCheckSummary{"MediaCheck", "Summary"};  // [xxx] objects, [yyy] files
+constexpr LanguageKey kAllFoundSummary{"MediaCheck", "AllFound"};
+constexpr LanguageKey kNotAllFoundSummary{"MediaCheck", "NotAllFound"};  // [xxx] how many
+// The collection.
+constexpr LanguageKey kChooseFolderText{"MediaCheck", "ChooseFolder"};
+constexpr LanguageKey kNoTargetText{"MediaCheck", "NoTarget"};              // [xxx] folder
+constexpr LanguageKey kOwnFolderText{"MediaCheck", "OwnFolder"};
+constexpr LanguageKey kUnspellableTargetText{"MediaCheck", "UnspellableFolder"};
+constexpr LanguageKey kNamesThereText{"MediaCheck", "NamesThere"};  // [xxx] folder, [yyy] first
+constexpr LanguageKey kNoFreeFolderText{"MediaCheck", "NoFreeFolder"};      // [xxx] folder
+constexpr LanguageKey kProgressCaption{"MediaCheck", "Progress"};
+constexpr LanguageKey kCopyingText{"MediaCheck", "Copying"};                // [xxx] file
+constexpr LanguageKey kCompleteReport{"MediaCheck", "ReportComplete"};      // [xxx] folder
+constexpr LanguageKey kCancelledReport{"MediaCheck", "ReportCancelled"};    // [xxx] folder
+constexpr LanguageKey kFailedReport{"MediaCheck", "ReportFailed"};  // [xxx] why, [yyy] folder
+constexpr LanguageKey kRefusedReport{"MediaCheck", "ReportRefused"};       // [xxx] why
+constexpr LanguageKey kCopiedReport{"MediaCheck", "ReportCopied"};          // [xxx] how many
+constexpr LanguageKey kLeftOutReport{"MediaCheck", "ReportLeftOut"};  // [xxx] file, [yyy] why
+constexpr LanguageKey kCopyFailedReport{"MediaCheck", "ReportCopyFailed"};  // [xxx] file, [yyy] why
+constexpr LanguageKey kControlsSetReport{"MediaCheck", "ReportControlsSet"};
+constexpr LanguageKey kControlsNotSetReport{"MediaCheck", "ReportControlsNotSet"};  // [xxx] why
+constexpr LanguageKey kUnspellablePresentationText{"MediaCheck", "UnspellablePresentation"};

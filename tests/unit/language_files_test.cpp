@@ -88,6 +88,27 @@ std::vector<Entry> AllEntries() {
   entries.push_back({"AddIn", "String003"});
   entries.push_back({"AddIn", "String004", kXxx});
   entries.push_back({"AddIn", "Supertip"});
+  for (const char* key :
+       {"Caption", "ColumnPlace", "ColumnKind", "ColumnShape", "ColumnFile", "ColumnState",
+        "Collect", "Close", "Master", "TitleMaster", "Found", "Missing", "OutsideFound",
+        "OutsideMissing", "WebAddress", "NoFile", "OtherControl", "ReasonFolderNotFile",
+        "ReasonFileNotFolder", "ReasonPictureListBroken", "ReasonPictureListTooLarge",
+        "ReasonParentFolder", "ReasonAbsolutePath", "ReasonNotFullyQualified",
+        "ReasonDeviceName", "ReasonBadCharacter", "ReasonTooLong", "ReasonUnspellable",
+        "AllFound", "ChooseFolder", "OwnFolder", "UnspellableFolder", "Progress",
+        "ReportControlsSet", "UnspellablePresentation"}) {
+    entries.push_back({"MediaCheck", key});
+  }
+  for (const char* key :
+       {"Slide", "DesignMaster", "Layout", "Unreadable", "Refused", "UnreadableObject",
+        "NotAllFound", "NoTarget", "NoFreeFolder", "Copying", "ReportComplete",
+        "ReportCancelled", "ReportRefused", "ReportCopied", "ReportControlsNotSet"}) {
+    entries.push_back({"MediaCheck", key, kXxx});
+  }
+  for (const char* key :
+       {"Summary", "NamesThere", "ReportFailed", "ReportLeftOut", "ReportCopyFailed"}) {
+    entries.push_back({"MediaCheck", key, kXxxAndYyy});
+  }
   return entries;
 }
 
