@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Refreshes the README's pictures: the dialog's main window's first page in English and
-# in Simplified Chinese, the About dialog in English, and the stand-in playing PowerPoint
+# in Simplified Chinese, the About dialog in English, the media check dialog in English and
+# in Simplified Chinese, and the stand-in playing PowerPoint
 # 2010 with the add-in's ribbon group, as the Wine tests picture them (BMP files in the
 # Windows build's tests folder), made PNG with netpbm into docs/.
 #   scripts/refresh-docs-pictures.sh [--no-run]
@@ -11,7 +12,7 @@ cd "$(dirname "$0")/.."
 tests=build/win32/tests
 if [ "${1:-}" != --no-run ]; then
   ctest --test-dir build/win32 --output-on-failure \
-        -R '^wine-dialog-(prefix|screenshots|chinese-gb)$'
+        -R '^wine-dialog-(prefix|screenshots|chinese-gb|check-list|check-chinese-gb)$'
   ctest --test-dir build/win32 --output-on-failure -R '^wine-vanhost-(prefix|2010-ribbon)$'
 fi
 
@@ -29,4 +30,6 @@ convert_picture() {
 convert_picture "$tests/dialog-screenshots/page1.bmp" docs/dialog-english.png
 convert_picture "$tests/dialog-chinese-gb/gb-page1.bmp" docs/dialog-chinese-simplified.png
 convert_picture "$tests/dialog-screenshots/about.bmp" docs/about-en.png
+convert_picture "$tests/dialog-check-list/check.bmp" docs/media-check-english.png
+convert_picture "$tests/dialog-check-chinese-gb/check-gb.bmp" docs/media-check-chinese-simplified.png
 convert_picture "$tests/vanhost-2010-ribbon/vanhost.bmp" docs/vanhost-ribbon-2010.png

@@ -50,10 +50,14 @@ LRESULT ModalDialog::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
 }
 
+// A dialog the host opened without a window of its own is centred on the screen's work area.
 void ModalDialog::CentreOnOwner() {
   HWND window = handle();
   RECT owner{}, own{};
-  GetWindowRect(GetWindow(window, GW_OWNER), &owner);
+  if (HWND owner_window = GetWindow(window, GW_OWNER))
+    GetWindowRect(owner_window, &owner);
+  else
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &owner, 0);
   GetWindowRect(window, &own);
   const int width = own.right - own.left;
   const int height = own.bottom - own.top;

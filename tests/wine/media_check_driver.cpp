@@ -1,0 +1,428 @@
+// Drives the real dialog library's media check as a user would, but only through its
+// controls' messages: it calls ShowMediaCheck on one thread with a presentation's walked
+// list and callbacks of its own (a save that writes the copy, a change of the copy's
+// controls that records what it is given), and from this one reads the list back
+// through the list view, presses Collect, picks the folder in the system's folder
+// dialog, answers the boxes, and checks the folders afterwards.
+//
+//   media_check_driver.exe DIALOG_DLL FOLDER\ SCENARIO
+//
+// Prints "PASS" and exits with 0 when every check of the scenario holds.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/media_check_call.h"
+#include "dialog/win32/media_check_ids.h"
+#include "wine/dialog_driving.h"
+
+namespace {
+
+std::string g_folder;  // the run's folder, with its trailing backslash
+
+std::string Deck() { return g_folder + "deck\\"; }
+std::string Target() { return g_folder + "out\\"; }
+
+void Write(const std::string& path, const std::string& bytes) {
+  const std::string folder = path.substr(0, path.rfind('\\'));
+  CreateDirectoryA(folder.c_str(), nullptr);
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// The presentation and the files its objects name; clip.flv and gone.swf are missing.
+void MakePresentation() {
+  CreateDirectoryA(Deck().c_str(), nullptr);
+  Write(Deck() + "Talk.ppt", "the deck");
+  Write(Deck() + "movie.swf", std::string(200000, 'm'));  // copied in more than one chunk
+  Write(Deck() + "FLVPlayer.swf", "flv player");
+  Write(Deck() + "MP3Player05.swf", "mp3 player");
+  Write(Deck() + "song.mp3", "song");
+  Write(Deck() + "Clock12.swf", "clock");
+  Write(Deck() + "Scrolling.swf", "scrolling");
+  Write(Deck() + "media\\text.txt", "scrolling text");
+  Write(g_folder + "outside\\talk.wmv", "video from elsewhere");
+  CreateDirectoryA(Target().c_str(), nullptr);
+}
+
+// Every file below `folder`, by its path below it, with its bytes.
+void Snapshot(const std::string& folder, const std::string& below,
+              std::map<std::string, std::string>* files) {
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA((folder + below + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      (*files)[below + name + "\\"] = "";
+      Snapshot(folder, below + name + "\\", files);
+    } else {
+      (*files)[below + name] = ReadFile(folder + below + name);
+    }
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  Snapshot(folder, "", &files);
+  return files;
+}
+
+// One object as the add-in walks it, its texts kept alive here.
+struct Object {
+  MediaCheckPlace place;
+  int slide;
+  std::wstring place_name, shape, prog_id, reason, movie, base, url;
+};
+
+std::vector<Object> Objects() {
+  const std::wstring outside = Wide(g_folder) + L"outside\\talk.wmv";
+  const wchar_t* flash = L"ShockwaveFlash.ShockwaveFlash.10";
+  return {
+      {kMediaCheckSlide, 1, L"", L"Movie", flash, L"", L"movie.swf", L"", L""},
+      {kMediaCheckSlide, 2, L"", L"Video", flash, L"", L"FLVPlayer.swf?file=clip.flv", L"", L""},
+      {kMediaCheckSlide, 2, L"", L"Song", L"ShockwaveFlash.ShockwaveFlash", L"",
+       L"MP3Player05.swf?file=song.mp3", L"", L""},
+      {kMediaCheckSlide, 3, L"", L"Ticker", flash, L"", L"Scrolling.swf?file=media\\text.txt",
+       L"", L""},
+      {kMediaCheckMaster, 0, L"Ocean", L"Clock", flash, L"", L"Clock12.swf", L"", L""},
+      {kMediaCheckLayout, 0, L"Title Only", L"Intro", flash, L"", L"gone.swf", L"", L""},
+      {kMediaCheckTitleMaster, 0, L"", L"Film", L"WMPlayer.OCX.7", L"", L"", L"", outside},
+      {kMediaCheckSlide, 4, L"", L"Broken", flash, L"Class not registered", L"", L"", L""},
+  };
+}
+
+using Row = std::vector<std::wstring>;  // place, kind, shape, file, state
+
+std::vector<Row> ExpectedRows() {
+  const std::wstring outside = Wide(g_folder) + L"outside\\talk.wmv";
+  const std::wstring here = L"Found", away = L"Found, outside the presentation's folder";
+  return {
+      {L"Slide 1", L"Flash movie", L"Movie", L"movie.swf", here},
+      {L"Slide 2", L"FLV Player", L"Video", L"FLVPlayer.swf", here},
+      {L"Slide 2", L"FLV Player", L"Video", L"clip.flv", L"Missing"},
+      {L"Slide 2", L"MP3 Player", L"Song", L"MP3Player05.swf", here},
+      {L"Slide 2", L"MP3 Player", L"Song", L"song.mp3", here},
+      {L"Slide 3", L"Scrolling Text", L"Ticker", L"Scrolling.swf", here},
+      {L"Slide 3", L"Scrolling Text", L"Ticker", L"media\\text.txt", here},
+      {L"Master: Ocean", L"Clocks", L"Clock", L"Clock12.swf", here},
+      {L"Layout: Title Only", L"Flash movie", L"Intro", L"gone.swf", L"Missing"},
+      {L"Title master", L"Media Player", L"Film", outside, away},
+      {L"Slide 4", L"Flash movie", L"Broken", L"", L"The control could not be read: Class not registered"},
+  };
+}
+
+// ---------------------------------------------------------------- the callbacks
+
+struct Recorded {
+  std::vector<std::wstring> saved;
+  std::wstring controls_path;
+  std::vector<std::wstring> rewrites;  // "object property value"
+};
+Recorded g_recorded;
+
+std::int32_t MEDIA_CHECK_STDCALL SaveCopy(void*, const wchar_t* path, wchar_t*, std::int32_t) {
+  g_recorded.saved.push_back(path);
+  Write(Ansi(path), "the deck's copy");
+  return 1;
+}
+
+std::int32_t MEDIA_CHECK_STDCALL SetCopyControls(void*, const wchar_t* path,
+                                                 const MediaCheckRewrite* rewrites,
+                                                 std::int32_t count, wchar_t*, std::int32_t) {
+  g_recorded.controls_path = path;
+  for (std::int32_t i = 0; i < count; ++i)
+    g_recorded.rewrites.push_back(std::to_wstring(rewrites[i].object) + L" " +
+                                  rewrites[i].property + L" " + rewrites[i].value);
+  return 1;
+}
+
+// ---------------------------------------------------------------- the call
+
+struct Call {
+  ShowMediaCheckFunction show = nullptr;
+  std::wstring presentation;
+  std::vector<Object> objects;
+  std::int32_t result = -2;
+};
+
+DWORD WINAPI CallShowMediaCheck(void* argument) {
+  auto* call = static_cast<Call*>(argument);
+  std::vector<MediaCheckObject> objects;
+  for (const Object& o : call->objects)
+    objects.push_back({o.place, o.slide, o.place_name.c_str(), o.shape.c_str(), o.prog_id.c_str(),
+                       o.reason.c_str(), o.movie.c_str(), o.base.c_str(), 0, o.url.c_str()});
+  MediaCheckCallbacks callbacks{nullptr, SaveCopy, SetCopyControls};
+  call->result = call->show(call->presentation.c_str(), objects.data(),
+                            static_cast<std::int32_t>(objects.size()), &callbacks);
+  return 0;
+}
+
+HWND WaitForWindow(const wchar_t* class_name) {
+  for (DWORD waited = 0; waited < kPatience; waited += 50) {
+    HWND window = FindWindowW(class_name, nullptr);
+    if (window && IsWindowVisible(window)) return window;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+std::wstring ItemText(HWND list, int row, int column) {
+  wchar_t text[1024] = L"";
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = text;
+  item.cchTextMax = 1024;
+  SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+  return text;
+}
+
+std::vector<Row> ReadRows(HWND dialog) {
+  HWND list = GetDlgItem(dialog, media_check_id::kList);
+  std::vector<Row> rows;
+  const int count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int row = 0; row < count; ++row) {
+    rows.emplace_back();
+    for (int column = 0; column < 5; ++column) rows.back().push_back(ItemText(list, row, column));
+  }
+  return rows;
+}
+
+std::string Shown(const Row& row) {
+  std::string shown;
+  for (const std::wstring& cell : row) shown += " | " + Utf8(cell);
+  return shown;
+}
+
+void CheckRows(const std::vector<Row>& actual, const std::vector<Row>& expected) {
+  Check(actual.size() == expected.size(), "the list has " + std::to_string(expected.size()) +
+                                              " rows, not " + std::to_string(actual.size()));
+  for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i)
+    Check(actual[i] == expected[i], "row " + std::to_string(i) + " is" + Shown(actual[i]) +
+                                        "\n  expected" + Shown(expected[i]));
+}
+
+std::wstring Summary(HWND dialog) {
+  wchar_t text[1024] = L"";
+  GetDlgItemTextW(dialog, media_check_id::kSummary, text, 1024);
+  return text;
+}
+
+// A box over `owner` (a message box or the folder dialog), once it holds its controls.
+HWND WaitForBox(HWND owner) {
+  for (DWORD waited = 0; waited < kPatience; waited += 50) {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    for (; box; box = FindWindowExW(nullptr, box, L"#32770", nullptr))
+      if (GetWindow(box, GW_OWNER) == owner && IsWindowVisible(box)) return box;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+// The message box's text, then the box closed with `button`.
+std::wstring AnswerBox(HWND owner, int button) {
+  HWND box = WaitForBox(owner);
+  Check(box != nullptr, "a message box comes");
+  if (!box) return PrintTopLevelWindows(), L"";
+  wchar_t text[2048] = L"";
+  for (DWORD waited = 0; waited < kPatience && !GetDlgItemTextW(box, 0xFFFF, text, 2048); waited += 50)
+    Sleep(50);
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+  for (DWORD waited = 0; IsWindow(box) && waited < kPatience; waited += 50) Sleep(50);
+  return text;
+}
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+  wchar_t class_name[64] = L"", text[256] = L"";
+  GetClassNameW(child, class_name, 64);
+  GetWindowTextW(child, text, 256);
+  std::printf("    child %d %ls \"%ls\"\n", GetDlgCtrlID(child), class_name, text);
+  return TRUE;
+}
+
+// The system's folder dialog: the folder typed into its name box and confirmed.
+void PickFolder(HWND dialog, const std::wstring& folder) {
+  PostMessageW(GetDlgItem(dialog, media_check_id::kCollect), BM_CLICK, 0, 0);
+  HWND picker = WaitForBox(dialog);
+  Check(picker != nullptr, "Collect opens the system's folder dialog");
+  if (!picker) return PrintTopLevelWindows();
+  Sleep(500);
+  HWND box = GetDlgItem(picker, 0x47C);
+  if (!box) box = GetDlgItem(picker, 0x480);
+  if (!box) {
+    std::printf("the folder dialog's controls:\n");
+    EnumChildWindows(picker, PrintChild, 0);
+  }
+  Check(box != nullptr, "the folder dialog has a name box");
+  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
+  PostMessageW(picker, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(picker, IDOK)));
+  for (DWORD waited = 0; IsWindow(picker) && waited < kPatience; waited += 50) Sleep(50);
+  Check(!IsWindow(picker), "the folder dialog closes with the folder taken");
+}
+
+void Close(HWND dialog) { PostMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); }
+
+void ChooseLanguageFile(const char* file_name) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Quillmere\\Vantorelle", 0, nullptr, 0,
+                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return;
+  RegSetValueExA(key, "LanguageFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(file_name),
+                 static_cast<DWORD>(strlen(file_name) + 1));
+  RegCloseKey(key);
+}
+
+// ---------------------------------------------------------------- the scenarios
+
+struct Scenario {
+  const char* language;
+  std::function<void(HWND)> drive;
+  std::int32_t result;  // what ShowMediaCheck returns
+};
+
+void ListScenario(HWND dialog) {
+  CheckRows(ReadRows(dialog), ExpectedRows());
+  CheckText(Utf8(Summary(dialog)), "8 media objects, 10 files. 3 of them are missing or cannot be used.",
+            "the summary");
+  Check(IsWindowEnabled(GetDlgItem(dialog, media_check_id::kCollect)), "Collect is enabled");
+  Check(SaveWindowPicture(dialog, g_folder + "check.bmp"), "the dialog's picture is saved");
+  Close(dialog);
+}
+
+void ChineseScenario(HWND dialog) {
+  const std::vector<Row> rows = ReadRows(dialog);
+  Check(rows.size() == ExpectedRows().size(), "the list has every row");
+  if (!rows.empty()) {
+    CheckText(Utf8(rows[0][0]), "\xE5\xB9\xBB\xE7\x81\xAF\xE7\x89\x87 1", "the first place");
+    CheckText(Utf8(rows[0][4]), "\xE5\xB7\xB2\xE6\x89\xBE\xE5\x88\xB0", "the first state");
+  }
+  Check(SaveWindowPicture(dialog, g_folder + "check-gb.bmp"), "the dialog's picture is saved");
+  Close(dialog);
+}
+
+void CollectScenario(HWND dialog) {
+  const auto before = Snapshot(g_folder + "outside\\");
+  const auto deck = Snapshot(Deck());
+  PickFolder(dialog, Wide(Target()));
+  const std::wstring report = AnswerBox(dialog, IDOK);
+  Check(report.rfind(L"The presentation and its files are collected in \"" + Wide(Target()) +
+                         L"Talk\".", 0) == 0,
+        "the report tells where: " + Utf8(report));
+  Check(report.find(L"Not collected: \"clip.flv\"") != std::wstring::npos, "clip.flv is listed");
+  Check(report.find(L"Not collected: \"gone.swf\"") != std::wstring::npos, "gone.swf is listed");
+  const std::string collected = Target() + "Talk\\";
+  std::map<std::string, std::string> expected = {
+      {"Talk.ppt", "the deck's copy"},     {"movie.swf", ReadFile(Deck() + "movie.swf")},
+      {"FLVPlayer.swf", "flv player"},     {"MP3Player05.swf", "mp3 player"},
+      {"song.mp3", "song"},                {"Clock12.swf", "clock"},
+      {"Scrolling.swf", "scrolling"},      {"media\\", ""},
+      {"media\\text.txt", "scrolling text"}, {"talk.wmv", "video from elsewhere"}};
+  Check(Snapshot(collected) == expected, "the collection holds the copy and every found file");
+  Check(Snapshot(Target()).size() == expected.size() + 1, "nothing but the collection in the target");
+  // The copy is changed while its folder is still incomplete, before the folder's rename.
+  CheckText(Utf8(g_recorded.controls_path), Utf8(Wide(Target())) + "Talk (incomplete)\\Talk.ppt",
+            "the copy whose controls are set");
+  Check(g_recorded.rewrites == std::vector<std::wstring>{L"6 URL talk.wmv"},
+        "the copy's player is given the file beside it");
+  Check(Snapshot(Deck()) == deck && Snapshot(g_folder + "outside\\") == before,
+        "the presentation's folder and the outside file are unchanged");
+  Close(dialog);
+}
+
+void CancelScenario(HWND dialog) {
+  const auto deck = Snapshot(Deck());
+  PickFolder(dialog, Wide(Target()));
+  HWND progress = WaitForWindow(kCollectProgressClass);
+  Check(progress != nullptr, "the progress window comes");
+  if (progress) {
+    Sleep(300);
+    wchar_t text[512] = L"";
+    GetDlgItemTextW(progress, media_check_id::kProgressText, text, 512);
+    CheckText(Utf8(text), "Copying \"movie.swf\"", "the progress text");
+    Check(!IsWindowEnabled(dialog), "the dialog waits while the collection runs");
+    PostMessageW(GetDlgItem(progress, IDCANCEL), BM_CLICK, 0, 0);
+  }
+  const std::wstring report = AnswerBox(dialog, IDOK);
+  Check(report.rfind(L"The collection was cancelled. The folder \"" + Wide(Target()) +
+                         L"Talk (incomplete)\"", 0) == 0,
+        "the report names the incomplete folder: " + Utf8(report));
+  const auto target = Snapshot(Target());
+  Check(target.count("Talk (incomplete)\\") == 1, "the incomplete folder stays");
+  Check(target.count("Talk\\") == 0, "no complete folder");
+  for (const auto& [path, bytes] : target)
+    Check(path.rfind("Talk (incomplete)\\", 0) == 0, "nothing else in the target: " + path);
+  Check(g_recorded.rewrites.empty(), "the copy's controls are not touched");
+  Check(Snapshot(Deck()) == deck, "the presentation's folder is unchanged");
+  Check(IsWindowEnabled(dialog), "the dialog is back");
+  Close(dialog);
+}
+
+void NamesThereScenario(HWND dialog) {
+  Write(Target() + "Talk\\movie.swf", "an older collection");
+  PickFolder(dialog, Wide(Target()));
+  const std::wstring question = AnswerBox(dialog, IDNO);
+  Check(question.find(L"already holds files of the collection's names, \"movie.swf\" first") !=
+            std::wstring::npos,
+        "the question names what is there: " + Utf8(question));
+  const std::wstring report = AnswerBox(dialog, IDOK);
+  Check(report.find(L"Talk (2)\".") != std::wstring::npos, "collected into a numbered folder");
+  CheckText(ReadFile(Target() + "Talk\\movie.swf"), "an older collection", "the older file");
+  Check(FileExists(Target() + "Talk (2)\\Talk.ppt"), "the copy is in the numbered folder");
+  Close(dialog);
+}
+
+const std::map<std::string, Scenario>& Scenarios() {
+  static const std::map<std::string, Scenario> scenarios = {
+      {"check-list", {"English.ini", ListScenario, 0}},
+      {"check-chinese-gb", {"ChineseGB.ini", ChineseScenario, 0}},
+      {"check-collect", {"English.ini", CollectScenario, 1}},
+      {"check-cancel", {"English.ini", CancelScenario, 0}},
+      {"check-names-there", {"English.ini", NamesThereScenario, 1}},
+  };
+  return scenarios;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4 || !Scenarios().count(argv[3])) {
+    std::printf("usage: media_check_driver DIALOG_DLL FOLDER\\ SCENARIO\n");
+    return 2;
+  }
+  const Scenario& scenario = Scenarios().at(argv[3]);
+  g_folder = argv[2];
+  HMODULE library = LoadLibraryW(Wide(argv[1]).c_str());
+  if (!library) return std::printf("FAILED: the dialog library does not load\n"), 1;
+  Call call;
+  call.show = reinterpret_cast<ShowMediaCheckFunction>(
+      reinterpret_cast<void*>(GetProcAddress(library, kShowMediaCheckExport)));
+  if (!call.show) return std::printf("FAILED: no ShowMediaCheck export\n"), 1;
+  ChooseLanguageFile(scenario.language);
+  if (std::string(argv[3]) == "check-cancel") SetEnvironmentVariableW(kHoldCopyVariable, L"movie.swf");
+  MakePresentation();
+  call.presentation = Wide(Deck()) + L"Talk.ppt";
+  call.objects = Objects();
+
+  HANDLE thread = CreateThread(nullptr, 0, CallShowMediaCheck, &call, 0, nullptr);
+  HWND dialog = WaitForWindow(kMediaCheckDialogClass);
+  Check(dialog != nullptr, "the media check dialog appears");
+  if (!dialog) PrintTopLevelWindows();
+  if (dialog) scenario.drive(dialog);
+  Check(WaitForSingleObject(thread, kPatience) == WAIT_OBJECT_0, "ShowMediaCheck returns");
+  Check(call.result == scenario.result, "ShowMediaCheck returns " + std::to_string(scenario.result) +
+                                            ", not " + std::to_string(call.result));
+  ChooseLanguageFile("English.ini");
+  if (failures) return 1;
+  std::printf("PASS\n");
+  return 0;
+}
