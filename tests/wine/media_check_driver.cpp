@@ -394,6 +394,40 @@ const std::map<std::string, Scenario>& Scenarios() {
 
 }  // namespace
 
+// One showing of the dialog on a thread of its own, driven from this one; what it returns.
+std::int32_t ShowAndDrive(ShowMediaCheckFunction show, const std::wstring& presentation,
+                          const std::vector<Object>& objects, const std::function<void(HWND)>& drive) {
+  Call call;
+  call.show = show;
+  call.presentation = presentation;
+  call.objects = objects;
+  HANDLE thread = CreateThread(nullptr, 0, CallShowMediaCheck, &call, 0, nullptr);
+  HWND dialog = WaitForWindow(kMediaCheckDialogClass);
+  Check(dialog != nullptr, "the media check dialog appears");
+  if (!dialog) PrintTopLevelWindows();
+  if (dialog) drive(dialog);
+  Check(WaitForSingleObject(thread, kPatience) == WAIT_OBJECT_0, "ShowMediaCheck returns");
+  CloseHandle(thread);
+  return call.result;
+}
+
+// The collection moved elsewhere and checked again with the copy's controls as the add-in
+// set them: every file that was found is found beside the moved copy.
+void CheckMovedCollection(ShowMediaCheckFunction show) {
+  const std::string moved = g_folder + "moved\\";
+  Check(MoveFileA((Target() + "Talk").c_str(), (g_folder + "moved").c_str()) != FALSE,
+        "the collection moves");
+  std::vector<Object> objects = Objects();
+  objects[6].url = L"talk.wmv";  // the one rewrite the collection made (checked above)
+  std::vector<Row> expected = ExpectedRows();
+  expected[9][3] = L"talk.wmv";
+  expected[9][4] = L"Found";
+  ShowAndDrive(show, Wide(moved) + L"Talk.ppt", objects, [&expected](HWND dialog) {
+    CheckRows(ReadRows(dialog), expected);
+    Close(dialog);
+  });
+}
+
 int main(int argc, char** argv) {
   if (argc != 4 || !Scenarios().count(argv[3])) {
     std::printf("usage: media_check_driver DIALOG_DLL FOLDER\\ SCENARIO\n");
@@ -403,24 +437,16 @@ int main(int argc, char** argv) {
   g_folder = argv[2];
   HMODULE library = LoadLibraryW(Wide(argv[1]).c_str());
   if (!library) return std::printf("FAILED: the dialog library does not load\n"), 1;
-  Call call;
-  call.show = reinterpret_cast<ShowMediaCheckFunction>(
+  const auto show = reinterpret_cast<ShowMediaCheckFunction>(
       reinterpret_cast<void*>(GetProcAddress(library, kShowMediaCheckExport)));
-  if (!call.show) return std::printf("FAILED: no ShowMediaCheck export\n"), 1;
+  if (!show) return std::printf("FAILED: no ShowMediaCheck export\n"), 1;
   ChooseLanguageFile(scenario.language);
   if (std::string(argv[3]) == "check-cancel") SetEnvironmentVariableW(kHoldCopyVariable, L"movie.swf");
   MakePresentation();
-  call.presentation = Wide(Deck()) + L"Talk.ppt";
-  call.objects = Objects();
-
-  HANDLE thread = CreateThread(nullptr, 0, CallShowMediaCheck, &call, 0, nullptr);
-  HWND dialog = WaitForWindow(kMediaCheckDialogClass);
-  Check(dialog != nullptr, "the media check dialog appears");
-  if (!dialog) PrintTopLevelWindows();
-  if (dialog) scenario.drive(dialog);
-  Check(WaitForSingleObject(thread, kPatience) == WAIT_OBJECT_0, "ShowMediaCheck returns");
-  Check(call.result == scenario.result, "ShowMediaCheck returns " + std::to_string(scenario.result) +
-                                            ", not " + std::to_string(call.result));
+  const std::int32_t result = ShowAndDrive(show, Wide(Deck()) + L"Talk.ppt", Objects(), scenario.drive);
+  Check(result == scenario.result, "ShowMediaCheck returns " + std::to_string(scenario.result) +
+                                       ", not " + std::to_string(result));
+  if (std::string(argv[3]) == "check-collect") CheckMovedCollection(show);
   ChooseLanguageFile("English.ini");
   if (failures) return 1;
   std::printf("PASS\n");
