@@ -8,6 +8,7 @@
 
 #include "dialog/win32/picture_picker.h"
 #include "dialog/win32/picture_preview.h"
+#include "platform/win32/com/com_apartment.h"
 
 namespace {
 
@@ -31,21 +32,6 @@ OPENFILENAMEW DialogFor(HWND owner, const std::wstring& filter, std::vector<wcha
   return dialog;
 }
 
-// The preview's decoder is a COM object; the host's thread may not have joined an
-// apartment, and one it has joined is left as it is.
-class ComApartment {
- public:
-  ComApartment() : joined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComApartment() {
-    if (joined_) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool joined_;
-};
-
 }  // namespace
 
 std::wstring FileDialogs::PickFile(HWND owner, const std::wstring& filter) {
@@ -65,7 +51,7 @@ std::vector<std::wstring> FileDialogs::PickPictures(HWND owner, const std::wstri
   std::vector<wchar_t> buffer(65536, L'\0');
   OPENFILENAMEW dialog = DialogFor(owner, system_filter, buffer);
   dialog.Flags |= OFN_ALLOWMULTISELECT;
-  const ComApartment apartment;
+  const ComApartment apartment;  // the preview's decoder is a COM object
   PicturePreview preview(no_preview_text, font);
   AddPicturePreview(dialog, preview);
   if (!GetOpenFileNameW(&dialog)) return {};

@@ -4,24 +4,11 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include "platform/win32/com/com_apartment.h"
 #include "platform/win32/com/com_ptr.h"
 #include "platform/win32/com/result_macros.h"
 
 namespace {
-
-// The host's thread may not have joined an apartment; one it has joined is left so.
-class Apartment {
- public:
-  Apartment() : joined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~Apartment() {
-    if (joined_) CoUninitialize();
-  }
-  Apartment(const Apartment&) = delete;
-  Apartment& operator=(const Apartment&) = delete;
-
- private:
-  bool joined_;
-};
 
 class TaskMemory {
  public:
@@ -71,7 +58,7 @@ std::optional<std::wstring> PickWithFolderBrowser(HWND owner, const std::wstring
 }  // namespace
 
 std::optional<std::wstring> PickFolder(HWND owner, const std::wstring& title) {
-  const Apartment apartment;
+  const ComApartment apartment;
   std::wstring folder;
   const HRESULT picked = PickWithFileDialog(owner, title, &folder);
   if (SUCCEEDED(picked)) return folder;

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "dialog/win32/control_ids.h"
 #include "platform/win32/wide_text.h"
@@ -22,6 +23,16 @@ void Check(bool holds, const std::string& what) {
 void CheckText(const std::string& actual, const std::string& expected, const char* field) {
   Check(actual == expected, std::string(field) + " is \"" + actual + "\", expected \"" +
                                 expected + "\"");
+}
+
+void ChooseLanguageFile(const char* file_name) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Quillmere\\Vantorelle", 0, nullptr, 0,
+                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return;
+  RegSetValueExA(key, "LanguageFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(file_name),
+                 static_cast<DWORD>(strlen(file_name) + 1));
+  RegCloseKey(key);
 }
 
 bool FileExists(const std::string& path) {

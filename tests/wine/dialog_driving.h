@@ -16,6 +16,8 @@ extern int failures;
 void Check(bool holds, const std::string& what);
 void CheckText(const std::string& actual, const std::string& expected, const char* field);
 bool FileExists(const std::string& path);
+// The language the dialog opens in: the user's setting, as the Language dialog stores it.
+void ChooseLanguageFile(const char* file_name);
 
 // What is on the screen instead, when the main window does not come.
 void PrintTopLevelWindows();

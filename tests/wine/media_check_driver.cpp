@@ -272,15 +272,6 @@ void PickFolder(HWND dialog, const std::wstring& folder) {
 
 void Close(HWND dialog) { PostMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); }
 
-void ChooseLanguageFile(const char* file_name) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Quillmere\\Vantorelle", 0, nullptr, 0,
-                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return;
-  RegSetValueExA(key, "LanguageFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(file_name),
-                 static_cast<DWORD>(strlen(file_name) + 1));
-  RegCloseKey(key);
-}
 
 // ---------------------------------------------------------------- the scenarios
 

@@ -123,16 +123,6 @@ const std::vector<std::string> kInstallerLeftovers = {"FlashInstall.log", "Flash
 
 std::string g_folder;  // the presentation's folder of this run
 
-// The language the dialog opens in: the user's setting, as the Language dialog stores it.
-void ChooseLanguageFile(const char* file_name) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Quillmere\\Vantorelle", 0, nullptr, 0,
-                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return;
-  RegSetValueExA(key, "LanguageFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(file_name),
-                 static_cast<DWORD>(strlen(file_name) + 1));
-  RegCloseKey(key);
-}
 
 // The page list's entries hold Chinese characters, whatever the session's code page.
 void CheckChinesePageList(HWND main_window) {
