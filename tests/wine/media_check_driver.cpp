@@ -434,6 +434,11 @@ int main(int argc, char** argv) {
   ChooseLanguageFile(scenario.language);
   if (std::string(argv[3]) == "check-cancel") SetEnvironmentVariableW(kHoldCopyVariable, L"movie.swf");
   MakePresentation();
+  // A call the library cannot take shows nothing.
+  const MediaCheckObject none{};
+  Check(show(nullptr, &none, 1, nullptr) == -1, "no presentation: -1");
+  Check(show(L"C:\\Talk.ppt", nullptr, 1, nullptr) == -1, "no objects for a count of one: -1");
+  Check(show(L"C:\\Talk.ppt", &none, -1, nullptr) == -1, "a negative count: -1");
   const std::int32_t result = ShowAndDrive(show, Wide(Deck()) + L"Talk.ppt", Objects(), scenario.drive);
   Check(result == scenario.result, "ShowMediaCheck returns " + std::to_string(scenario.result) +
                                        ", not " + std::to_string(result));
