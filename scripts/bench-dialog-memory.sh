@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The memory that each opening of the dialog leaves behind, under Wine on a virtual
+# display (bench/show_form_memory_bench.cpp): OPENINGS openings in one process, each
+# through LoadLibrary, ShowForm and FreeLibrary as the add-in makes them, every page
+# shown in each; then the same with the library loaded once, for comparison. Prints the
+# working set and private memory after the 20th opening and after the last. The goal:
+# the working set within 1 MiB of the 20th opening's after the 200th.
+#   scripts/bench-dialog-memory.sh [WINDOWS_BUILD_DIR]   (build/win32 by default; OPENINGS=200)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/win32}
+
+cmake --build "$build" -j2 --target show_form_memory_bench
+prefix=$PWD/$build/bench/wineprefix-dialog
+bash tests/wine/show_form.sh prefix "$prefix" >/dev/null
+export WINEPREFIX=$prefix
+source scripts/wine-env.sh
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+folder="Z:${work//\//\\}\\"
+dll=$(winepath -w "$build/bin/Vantorelle.dll")
+for variant in freed once; do
+  xvfb-run -a sh -c 'wine cmd /c exit 0 && sleep 2 && exec wine "$@"' sh \
+    "$build/bench/show_form_memory_bench.exe" "$dll" "$folder" "${OPENINGS:-200}" "$variant"
+  wineserver -w
+done
