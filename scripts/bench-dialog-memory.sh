@@ -5,7 +5,8 @@
 # shown in each; then the same with the library loaded once, for comparison. Prints the
 # working set and private memory after the 20th opening and after the last. The goal:
 # the working set within 1 MiB of the 20th opening's after the 200th.
-#   scripts/bench-dialog-memory.sh [WINDOWS_BUILD_DIR]   (build/win32 by default; OPENINGS=200)
+#   scripts/bench-dialog-memory.sh [WINDOWS_BUILD_DIR]   (build/win32 by default; OPENINGS=200,
+#                                                         VARIANTS="freed once")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/win32}
@@ -20,7 +21,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 folder="Z:${work//\//\\}\\"
 dll=$(winepath -w "$build/bin/Vantorelle.dll")
-for variant in freed once; do
+for variant in ${VARIANTS:-freed once}; do
   xvfb-run -a sh -c 'wine cmd /c exit 0 && sleep 2 && exec wine "$@"' sh \
     "$build/bench/show_form_memory_bench.exe" "$dll" "$folder" "${OPENINGS:-200}" "$variant"
   wineserver -w
