@@ -36,6 +36,29 @@ HFONT LanguageFont() {
 
 }  // namespace
 
+ATOM RegisterFrameClass(const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof(window_class);
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  window_class.lpszClassName = name;
+  return RegisterClassExW(&window_class);
+}
+
+HWND CreateFrameLikeTheDialogs(const wchar_t* class_name, const wchar_t* caption, void* param) {
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  const DWORD ex_style = WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME;
+  RECT frame{0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRectEx(&frame, style, FALSE, ex_style);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  return CreateWindowExW(ex_style, class_name, caption, style,
+                         (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                         (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr,
+                         nullptr, GetModuleHandleW(nullptr), param);
+}
+
 ReferenceWindow::ReferenceWindow(HMODULE library) : library_(library) {}
 
 ReferenceWindow::~ReferenceWindow() {
@@ -67,23 +90,8 @@ void ReferenceWindow::Open(void (*on_first_paint)(HWND frame)) {
 }
 
 void ReferenceWindow::CreateFrame() {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof(window_class);
-  window_class.lpfnWndProc = Procedure;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = kClassName;
-  class_ = RegisterClassExW(&window_class);
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  const DWORD ex_style = WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME;
-  RECT frame{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, style, FALSE, ex_style);
-  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  frame_ = CreateWindowExW(ex_style, kClassName, L"Vantorelle", style,
-                           (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                           (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr,
-                           nullptr, GetModuleHandleW(nullptr), this);
+  class_ = RegisterFrameClass(kClassName, Procedure);
+  frame_ = CreateFrameLikeTheDialogs(kClassName, L"Vantorelle", this);
   big_icon_ = LibraryIcon(library_, VANTORELLE_PRODUCT_ICON, GetSystemMetrics(SM_CXICON),
                           GetSystemMetrics(SM_CYICON));
   small_icon_ = LibraryIcon(library_, VANTORELLE_PRODUCT_ICON, GetSystemMetrics(SM_CXSMICON),

@@ -3,6 +3,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+// A class of this program for a frame, with the dialog's background and cursor.
+ATOM RegisterFrameClass(const wchar_t* name, WNDPROC procedure);
+// A top-level window of the dialog's main window's styles, client size and place
+// (dialog/win32/main_window_layout.cpp), hidden; `param` goes to WM_NCCREATE.
+HWND CreateFrameLikeTheDialogs(const wchar_t* class_name, const wchar_t* caption, void* param);
+
 // What the dialog must make before its first paint, made as plainly as Win32 allows: a
 // frame of the main window's size and styles with its icons, the page list with its
 // eight entries and their icons, the row of four buttons, and the first page's controls

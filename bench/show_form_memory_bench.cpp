@@ -112,7 +112,5 @@ int main(int argc, char** argv) {
               loaded_once ? "loaded once" : "loaded and freed for each");
   PrintGrowth("working set", settled.working_set, last.working_set, openings);
   PrintGrowth("private bytes", settled.private_bytes, last.private_bytes, openings);
-  std::printf("growth: %.0f %.0f\n", (double(last.working_set) - double(settled.working_set)) / 1024.0,
-              (double(last.private_bytes) - double(settled.private_bytes)) / 1024.0);
   return failures ? 1 : 0;
 }

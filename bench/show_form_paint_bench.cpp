@@ -111,32 +111,11 @@ LRESULT CALLBACK MinimalProcedure(HWND window, UINT message, WPARAM wparam, LPAR
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-// A window of the dialog's kind, made, shown and painted as plainly as can be: a
-// top-level window of the same styles, client size and place, without children.
-HWND CreateMinimalWindow() {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof(window_class);
-  window_class.lpfnWndProc = MinimalProcedure;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = L"MinimalBenchWindow";
-  RegisterClassExW(&window_class);
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  const DWORD ex_style = WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME;
-  RECT frame{0, 0, 561, 468};
-  AdjustWindowRectEx(&frame, style, FALSE, ex_style);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  return CreateWindowExW(ex_style, L"MinimalBenchWindow", L"Minimal", style,
-                         (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                         (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr,
-                         nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
 FirstPaint TimeMinimalWindow() {
   StartClock();
-  HWND window = CreateMinimalWindow();
+  // A window of the dialog's kind, made, shown and painted as plainly as can be.
+  RegisterFrameClass(L"MinimalBenchWindow", MinimalProcedure);
+  HWND window = CreateFrameLikeTheDialogs(L"MinimalBenchWindow", L"Minimal", nullptr);
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);
   UpdateWindow(window);

@@ -11,18 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/win32}
 
-cmake --build "$build" -j2 --target show_form_memory_bench
-prefix=$PWD/$build/bench/wineprefix-dialog
-bash tests/wine/show_form.sh prefix "$prefix" >/dev/null
-export WINEPREFIX=$prefix
-source scripts/wine-env.sh
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-folder="Z:${work//\//\\}\\"
-dll=$(winepath -w "$build/bin/Vantorelle.dll")
+source scripts/dialog-bench-session.sh show_form_memory_bench
 for variant in ${VARIANTS:-freed once}; do
-  xvfb-run -a sh -c 'wine cmd /c exit 0 && sleep 2 && exec wine "$@"' sh \
-    "$build/bench/show_form_memory_bench.exe" "$dll" "$folder" "${OPENINGS:-200}" "$variant"
-  wineserver -w
+  wine_session "$build/bench/show_form_memory_bench.exe" "$dll" "$folder" "${OPENINGS:-200}" \
+    "$variant"
 done

@@ -11,23 +11,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/win32}
 
-cmake --build "$build" -j2 --target show_form_paint_bench
-# The Wine tests' kind of prefix: a Wine desktop and a planted Flash control.
-prefix=$PWD/$build/bench/wineprefix-dialog
-bash tests/wine/show_form.sh prefix "$prefix" >/dev/null
-export WINEPREFIX=$prefix
-source scripts/wine-env.sh
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-folder="Z:${work//\//\\}\\"
-dll=$(winepath -w "$build/bin/Vantorelle.dll")
+source scripts/dialog-bench-session.sh show_form_paint_bench
 for run in $(seq "${RUNS:-3}"); do
   echo "run $run:"
-  # The first program of a session starts Wine's desktop (see tests/wine/show_form.sh).
-  xvfb-run -a sh -c 'wine cmd /c exit 0 && sleep 2 && exec wine "$@"' sh \
-    "$build/bench/show_form_paint_bench.exe" "$dll" "$folder" "${ROUNDS:-15}" | tee -a "$work/runs"
-  wineserver -w
+  wine_session "$build/bench/show_form_paint_bench.exe" "$dll" "$folder" "${ROUNDS:-15}" |
+    tee -a "$work/runs"
 done
 awk 'BEGIN { n = 0 } /^medians:/ { d[n] = $2; r[n] = $3; m[n] = $4; c = $5; rc = $6; n++ }
   function span(a, label, unit,   i, lo, hi) {
