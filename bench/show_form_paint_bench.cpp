@@ -1,7 +1,9 @@
-// How long the dialog takes to appear: from the call of ShowForm to the end of the main
-// window's first paint, and to the end of its controls' first paint that follows, beside a minimal window of this program from its creation to
-// the end of its first paint, alternately in the same Wine session. Prints the figures;
-// the goal is within twice the minimal window's time. Not a test: nothing is asserted.
+// How long the dialog takes to appear: from the call of ShowForm to the end of its
+// controls' first paint, beside a reference window that makes only what that paint shows
+// (bench/reference_window.h) and a minimal window of the same size and styles, taken in
+// turn in the same Wine session. Prints the medians with their spread, the ratios and
+// how many child windows exist at the first paint. The goal: within 1.5 times the
+// reference. Not a test: nothing is asserted.
 //
 //   show_form_paint_bench.exe DIALOG_DLL FOLDER\ [ROUNDS]
 
@@ -11,9 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "bench/reference_window.h"
 #include "common/insert_request.h"
 #include "common/ports/module_loader.h"
 #include "dialog/win32/control_ids.h"
@@ -22,8 +24,14 @@ namespace {
 
 LARGE_INTEGER g_frequency;
 LARGE_INTEGER g_start;
-double g_painted_after = -1;  // milliseconds from g_start to the first finished paint
-double g_controls_painted_after = -1;  // ... and to the end of the controls' paint after it
+
+// The first paint of the window being timed, in milliseconds from g_start.
+struct FirstPaint {
+  double frame = -1;     // the end of the frame's own paint
+  double controls = -1;  // ... and of its controls' paints that follow it
+  int child_windows = 0;
+};
+FirstPaint g_paint;
 WNDPROC g_dialog_procedure = nullptr;
 HHOOK g_hook = nullptr;
 
@@ -34,16 +42,31 @@ double MillisecondsSinceStart() {
          static_cast<double>(g_frequency.QuadPart);
 }
 
-// The dialog's main window, watched from its creation: once its first paint has been
-// handled, the time is taken; then the controls' pending paints (the window clips its
-// children, which paint after it) are done and timed, and the window closed with its
-// close box.
+void StartClock() {
+  g_paint = FirstPaint{};
+  QueryPerformanceCounter(&g_start);
+}
+
+BOOL CALLBACK CountChild(HWND, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+// The frame clips its children, which paint after it: their pending paints are done and
+// timed at once. Then the children are counted, whatever their nesting.
+void RecordFirstPaint(HWND frame) {
+  g_paint.frame = MillisecondsSinceStart();
+  RedrawWindow(frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  g_paint.controls = MillisecondsSinceStart();
+  EnumChildWindows(frame, CountChild, reinterpret_cast<LPARAM>(&g_paint.child_windows));
+}
+
+// The dialog's main window, watched from its creation, closed with its close box once
+// its first paint is timed.
 LRESULT CALLBACK WatchedDialog(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   const LRESULT result = CallWindowProcW(g_dialog_procedure, window, message, wparam, lparam);
-  if (message == WM_PAINT && g_painted_after < 0) {
-    g_painted_after = MillisecondsSinceStart();
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    g_controls_painted_after = MillisecondsSinceStart();
+  if (message == WM_PAINT && g_paint.frame < 0) {
+    RecordFirstPaint(window);
     SendMessageW(window, WM_CLOSE, 0, 0);
   }
   return result;
@@ -61,16 +84,20 @@ LRESULT CALLBACK OnWindowCreated(int code, WPARAM wparam, LPARAM lparam) {
   return CallNextHookEx(g_hook, code, wparam, lparam);
 }
 
-// The times to the main window's paint and to its controls' paint.
-std::pair<double, double> TimeShowForm(ShowFormFunction show_form, const std::string& folder) {
+FirstPaint TimeShowForm(ShowFormFunction show_form, const std::string& folder) {
   TInsertRequest request = ZeroedRequest();
-  g_painted_after = -1;
-  g_controls_painted_after = -1;
   g_hook = SetWindowsHookExW(WH_CBT, OnWindowCreated, nullptr, GetCurrentThreadId());
-  QueryPerformanceCounter(&g_start);
+  StartClock();
   show_form(folder.c_str(), &request);
   UnhookWindowsHookEx(g_hook);
-  return {g_painted_after, g_controls_painted_after};
+  return g_paint;
+}
+
+FirstPaint TimeReferenceWindow(HMODULE library) {
+  StartClock();
+  ReferenceWindow reference(library);
+  reference.Open(RecordFirstPaint);
+  return g_paint;  // taken before the window goes
 }
 
 LRESULT CALLBACK MinimalProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -78,54 +105,64 @@ LRESULT CALLBACK MinimalProcedure(HWND window, UINT message, WPARAM wparam, LPAR
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
     EndPaint(window, &paint);
-    if (g_painted_after < 0) g_painted_after = MillisecondsSinceStart();
+    if (g_paint.frame < 0) g_paint.frame = g_paint.controls = MillisecondsSinceStart();
     return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-// A window of the dialog's kind, made, shown and painted as plainly as can be: a
-// top-level window of the same styles, client size and place, shown as the dialog
-// shows its main window (dialog/win32/main_window_layout.cpp, MainWindow::Open).
-double TimeMinimalWindow() {
-  g_painted_after = -1;
-  QueryPerformanceCounter(&g_start);
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof(window_class);
-  window_class.lpfnWndProc = MinimalProcedure;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = L"MinimalBenchWindow";
-  const ATOM atom = RegisterClassExW(&window_class);
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  const DWORD ex_style = WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME;
-  RECT frame{0, 0, 561, 468};
-  AdjustWindowRectEx(&frame, style, FALSE, ex_style);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  HWND window = CreateWindowExW(ex_style, L"MinimalBenchWindow", L"Minimal", style,
-                                (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+FirstPaint TimeMinimalWindow() {
+  StartClock();
+  // A window of the dialog's kind, made, shown and painted as plainly as can be.
+  RegisterFrameClass(L"MinimalBenchWindow", MinimalProcedure);
+  HWND window = CreateFrameLikeTheDialogs(L"MinimalBenchWindow", L"Minimal", nullptr);
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);
   UpdateWindow(window);
   MSG message;
-  while (g_painted_after < 0 && GetMessageW(&message, nullptr, 0, 0) > 0) {
+  while (g_paint.frame < 0 && GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  const double painted = g_painted_after;
+  const FirstPaint painted = g_paint;
   DestroyWindow(window);
-  UnregisterClassW(reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(atom)), GetModuleHandleW(nullptr));
+  UnregisterClassW(L"MinimalBenchWindow", GetModuleHandleW(nullptr));
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
   return painted;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+struct Series {
+  std::vector<double> controls_painted;
+  int child_windows = 0;
+  void Add(const FirstPaint& paint) {
+    controls_painted.push_back(paint.controls);
+    child_windows = paint.child_windows;
+  }
+  double Median() const {
+    std::vector<double> sorted = controls_painted;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2];
+  }
+  double Min() const { return *std::min_element(controls_painted.begin(), controls_painted.end()); }
+  double Max() const { return *std::max_element(controls_painted.begin(), controls_painted.end()); }
+};
+
+void PrintSeries(const char* what, const Series& series) {
+  std::printf("%-44s median %7.2f ms, min %7.2f, max %7.2f; %d child windows\n", what,
+              series.Median(), series.Min(), series.Max(), series.child_windows);
+}
+
+void PrintFigures(const Series& dialog, const Series& reference, const Series& minimal,
+                  int rounds) {
+  std::printf("%d rounds, each the end of the controls' first paint:\n", rounds);
+  PrintSeries("ShowForm:", dialog);
+  PrintSeries("reference window (what the paint shows):", reference);
+  PrintSeries("minimal window (no controls):", minimal);
+  std::printf("ratio to the reference: %.2f (goal: at most 1.5); to the minimal window: %.2f\n",
+              dialog.Median() / reference.Median(), dialog.Median() / minimal.Median());
+  // One line for scripts/bench-dialog.sh to gather the runs' spread from.
+  std::printf("medians: %.2f %.2f %.2f %d %d\n", dialog.Median(), reference.Median(),
+              minimal.Median(), dialog.child_windows, reference.child_windows);
 }
 
 }  // namespace
@@ -146,30 +183,16 @@ int main(int argc, char** argv) {
   // A first round of each warms the caches (fonts, classes, pages of code) and is not
   // counted, as the user's first opening of a session would be.
   TimeShowForm(show_form, argv[2]);
+  TimeReferenceWindow(library);
   TimeMinimalWindow();
-  std::vector<double> dialog, dialog_controls, minimal;
+  Series dialog, reference, minimal;
   for (int round = 0; round < rounds; ++round) {
-    const auto [painted, controls_painted] = TimeShowForm(show_form, argv[2]);
-    dialog.push_back(painted);
-    dialog_controls.push_back(controls_painted);
-    minimal.push_back(TimeMinimalWindow());
+    dialog.Add(TimeShowForm(show_form, argv[2]));
+    reference.Add(TimeReferenceWindow(library));
+    minimal.Add(TimeMinimalWindow());
   }
-  if (*std::min_element(dialog.begin(), dialog.end()) < 0)
-    return std::printf("the dialog's main window was never painted\n"), 1;
-  const double dialog_median = Median(dialog);
-  const double minimal_median = Median(minimal);
-  std::printf("ShowForm to the main window's first paint: median %.2f ms, min %.2f ms, max %.2f ms (%d rounds)\n",
-              dialog_median, *std::min_element(dialog.begin(), dialog.end()),
-              *std::max_element(dialog.begin(), dialog.end()), rounds);
-  std::printf("... and to its controls' first paint:        median %.2f ms, min %.2f ms, max %.2f ms\n",
-              Median(dialog_controls),
-              *std::min_element(dialog_controls.begin(), dialog_controls.end()),
-              *std::max_element(dialog_controls.begin(), dialog_controls.end()));
-  std::printf("minimal window to its first paint:         median %.2f ms, min %.2f ms, max %.2f ms\n",
-              minimal_median, *std::min_element(minimal.begin(), minimal.end()),
-              *std::max_element(minimal.begin(), minimal.end()));
-  std::printf("ratio of the medians: %.2f (goal: at most 2); with the controls' paint: %.2f\n",
-              dialog_median / minimal_median, Median(dialog_controls) / minimal_median);
+  if (dialog.Min() < 0) return std::printf("the dialog's main window was never painted\n"), 1;
+  PrintFigures(dialog, reference, minimal, rounds);
   FreeLibrary(library);
   return 0;
 }

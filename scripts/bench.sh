@@ -16,7 +16,9 @@ build/bench/bench/swf_bench "$@"
 for run in 1 2 3; do build/bench/bench/media_check_bench | grep CheckOf100Objects; done
 bash scripts/bench-prepare.sh build/bench/bin/vantorelle
 
-# The dialog's time to appear, under Wine, when the Windows build is there.
+# The dialog's time to appear and what its openings leave behind, under Wine, when the
+# Windows build is there.
 if [ -f build/win32/build.ninja ]; then
   bash scripts/bench-dialog.sh build/win32
+  bash scripts/bench-dialog-memory.sh build/win32
 fi

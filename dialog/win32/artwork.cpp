@@ -5,9 +5,37 @@
 
 #include "platform/win32/this_module.h"
 
+namespace {
+
+// The bits of one of the library's resources; null when it has none of that number.
+BYTE* ResourceBits(const wchar_t* name, const wchar_t* type, DWORD* size) {
+  HRSRC found = FindResourceW(ThisModule(), name, type);
+  HGLOBAL loaded = found ? LoadResource(ThisModule(), found) : nullptr;
+  if (!loaded) return nullptr;
+  if (size) *size = SizeofResource(ThisModule(), found);
+  return static_cast<BYTE*>(LockResource(loaded));
+}
+
+// The icon made from the bits of the picture that LoadImage would choose. LoadImage
+// itself is not used: under Wine, each icon it makes from a module leaves memory behind
+// after DestroyIcon, and the library is loaded and freed for every opening of the dialog.
+HICON IconFromResource(int resource, int width, int height) {
+  const auto* group_type = reinterpret_cast<const wchar_t*>(RT_GROUP_ICON);
+  BYTE* directory = ResourceBits(MAKEINTRESOURCEW(resource), group_type, nullptr);
+  if (!directory) return nullptr;
+  const int picture = LookupIconIdFromDirectoryEx(directory, TRUE, width, height, LR_DEFAULTCOLOR);
+  DWORD size = 0;
+  BYTE* bits = ResourceBits(MAKEINTRESOURCEW(picture), reinterpret_cast<const wchar_t*>(RT_ICON),
+                            &size);
+  if (!bits) return nullptr;
+  constexpr DWORD kIconFormat = 0x00030000;  // the only format CreateIconFromResourceEx takes
+  return CreateIconFromResourceEx(bits, size, TRUE, kIconFormat, width, height, LR_DEFAULTCOLOR);
+}
+
+}  // namespace
+
 unique_icon LoadArtworkIcon(int resource, int width, int height) {
-  unique_icon icon(static_cast<HICON>(
-      LoadImageW(ThisModule(), MAKEINTRESOURCEW(resource), IMAGE_ICON, width, height, 0)));
+  unique_icon icon(IconFromResource(resource, width, height));
   // The pictures are the library's own: one missing is a faulty build.
   if (!icon)
     throw std::runtime_error("The dialog library has no picture " + std::to_string(resource) + ".");
