@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -63,6 +64,29 @@ void AddNeedsOptions(CLI::App& command, NeedsOptions& o) {
   command.add_flag("--json", o.json, "One JSON object instead of lines");
 }
 
+void AddSwfInfoOptions(CLI::App& command, SwfInfoOptions& o) {
+  command.add_flag("--json", o.json, "One JSON object instead of lines");
+  command.add_option("PATH", o.path, "The SWF file")->required();
+}
+
+// The exit code when parsing ends the run (help, version, a usage error).
+std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
+                         std::ostream& err) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return kExitOk;
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << '\n';
+    return kExitOk;
+  } catch (const CLI::ParseError& e) {
+    err << "vantorelle: " << e.what() << "\n" << "Run 'vantorelle --help' for usage.\n";
+    return kExitUsage;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -81,8 +105,7 @@ int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ost
   SwfInfoOptions swf_info;
   CLI::App* swf_info_command =
       app.add_subcommand("swf-info", "Print the header fields of a SWF movie");
-  swf_info_command->add_flag("--json", swf_info.json, "One JSON object instead of lines");
-  swf_info_command->add_option("PATH", swf_info.path, "The SWF file")->required();
+  AddSwfInfoOptions(*swf_info_command, swf_info);
 
   PrepareOptions prepare;
   CLI::App* prepare_command = app.add_subcommand(
@@ -95,18 +118,7 @@ int RunVantorelle(int argc, const char* const* argv, std::ostream& out, std::ost
                "is there (exit 0: all found, 3: one is not)");
   AddNeedsOptions(*needs_command, needs);
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    out << app.help();
-    return kExitOk;
-  } catch (const CLI::CallForVersion& version) {
-    out << version.what() << '\n';
-    return kExitOk;
-  } catch (const CLI::ParseError& e) {
-    err << "vantorelle: " << e.what() << "\n" << "Run 'vantorelle --help' for usage.\n";
-    return kExitUsage;
-  }
+  if (std::optional<int> ended = Parse(app, argc, argv, out, err)) return *ended;
 
   if (swf_info_command->parsed())
     return RunSwfInfo(system.files, swf_info.path, swf_info.json, out, err);

@@ -181,10 +181,27 @@ ComPtr<IDispatch> CommandBarsAutomation::ControlObject(
     const std::shared_ptr<CommandBarControlState>& control) {
   ComPtr<IDispatch>& object = objects_[control.get()];
   if (object) return object;
-  CommandBarControlState* state = control.get();
   auto made = MakeCom<AutomationObject>();
+  AddControlMembers(*made.get(), control.get());
+  if (control->is_popup())
+    AddPopupMembers(*made.get(), control);
+  else
+    AddButtonMembers(*made.get(), control.get());
+  // The control's own automation object (CommandBarControl.Control): itself, which it
+  // cannot hold a reference to without keeping itself alive.
+  AutomationObject* self = made.get();
+  made->OnGet("Control", [self](const Args&, Variant* result) {
+    *result = Variant(static_cast<IDispatch*>(self));
+    return S_OK;
+  });
+  object = made;
+  return object;
+}
+
+void CommandBarsAutomation::AddControlMembers(AutomationObject& made,
+                                              CommandBarControlState* state) {
   const std::string& name = state->name;
-  made->OnGet("Caption", Returning([state] { return Variant(state->caption); }))
+  made.OnGet("Caption", Returning([state] { return Variant(state->caption); }))
       .OnPut("Caption", Observed(name + ".Caption", Setting(&state->caption)))
       .OnGet("TooltipText", Returning([state] { return Variant(state->tooltip); }))
       .OnPut("TooltipText", Observed(name + ".TooltipText", Setting(&state->tooltip)))
@@ -196,45 +213,40 @@ ComPtr<IDispatch> CommandBarsAutomation::ControlObject(
       .OnPut("Enabled", Observed(name + ".Enabled", Setting(&state->enabled)))
       .OnGet("Type", Returning([state] { return Variant(state->type); }))
       .OnGet("Id", Returning([state] { return Variant(int32_t(state->id)); }));
-  if (state->is_popup()) {
-    made->AcceptInterface(kCommandBarPopupInterface)
-        .OnGet("Controls", [this, control](const Args&, Variant* result) {
-          *result = Variant(ControlsObject(control, &control->items, control->name).get());
-          return S_OK;
-        });
-  } else {
-    made->AcceptInterface(kCommandBarButtonInterface)
-        .OnGet("Style", Returning([state] { return Variant(state->style); }))
-        .OnPut("Style", Observed(name + ".Style",
-                                 [state](const Variant& value) {
-                                   return value.ToInt32(&state->style) ? S_OK
-                                                                       : DISP_E_TYPEMISMATCH;
-                                 }))
-        .OnPut("Picture",
-               [this, state](const Variant& value) {
-                 RETURN_IF_FAILED(Observe(state->name + ".Picture"));
-                 HBITMAP bitmap = BitmapOfPicture(value);
-                 return bitmap ? SetFace(*state, bitmap) : DISP_E_TYPEMISMATCH;
-               })
-        .OnCall("PasteFace", [this, state](const Args&, Variant*) {
-          RETURN_IF_FAILED(Observe(state->name + ".PasteFace"));
-          HBITMAP bitmap = BitmapOnClipboard();
-          return bitmap ? SetFace(*state, bitmap) : E_FAIL;
-        });
-    auto events = MakeCom<ButtonEvents>();
-    made->Expose(IID_IConnectionPointContainer,
-                 static_cast<IConnectionPointContainer*>(events.get()));
-    events_[state->id] = events;
-  }
-  // The control's own automation object (CommandBarControl.Control): itself, which it
-  // cannot hold a reference to without keeping itself alive.
-  AutomationObject* self = made.get();
-  made->OnGet("Control", [self](const Args&, Variant* result) {
-    *result = Variant(static_cast<IDispatch*>(self));
-    return S_OK;
-  });
-  object = made;
-  return object;
+}
+
+void CommandBarsAutomation::AddPopupMembers(
+    AutomationObject& made, const std::shared_ptr<CommandBarControlState>& control) {
+  made.AcceptInterface(kCommandBarPopupInterface)
+      .OnGet("Controls", [this, control](const Args&, Variant* result) {
+        *result = Variant(ControlsObject(control, &control->items, control->name).get());
+        return S_OK;
+      });
+}
+
+void CommandBarsAutomation::AddButtonMembers(AutomationObject& made,
+                                             CommandBarControlState* state) {
+  made.AcceptInterface(kCommandBarButtonInterface)
+      .OnGet("Style", Returning([state] { return Variant(state->style); }))
+      .OnPut("Style", Observed(state->name + ".Style",
+                               [state](const Variant& value) {
+                                 return value.ToInt32(&state->style) ? S_OK
+                                                                     : DISP_E_TYPEMISMATCH;
+                               }))
+      .OnPut("Picture",
+             [this, state](const Variant& value) {
+               RETURN_IF_FAILED(Observe(state->name + ".Picture"));
+               HBITMAP bitmap = BitmapOfPicture(value);
+               return bitmap ? SetFace(*state, bitmap) : DISP_E_TYPEMISMATCH;
+             })
+      .OnCall("PasteFace", [this, state](const Args&, Variant*) {
+        RETURN_IF_FAILED(Observe(state->name + ".PasteFace"));
+        HBITMAP bitmap = BitmapOnClipboard();
+        return bitmap ? SetFace(*state, bitmap) : E_FAIL;
+      });
+  auto events = MakeCom<ButtonEvents>();
+  made.Expose(IID_IConnectionPointContainer, static_cast<IConnectionPointContainer*>(events.get()));
+  events_[state->id] = events;
 }
 
 HRESULT CommandBarsAutomation::SetFace(CommandBarControlState& control, HBITMAP bitmap) {

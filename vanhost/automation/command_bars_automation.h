@@ -12,6 +12,7 @@
 #include "platform/win32/com/com_ptr.h"
 #include "platform/win32/com/variant.h"
 
+class AutomationObject;
 class ButtonEvents;
 
 // Office's command bars as automation objects over the in-memory model: CommandBars,
@@ -60,6 +61,10 @@ class CommandBarsAutomation {
   ComPtr<IDispatch> ControlsObject(std::shared_ptr<void> owner, CommandBarControls* controls,
                                    std::string owner_name);
   ComPtr<IDispatch> ControlObject(const std::shared_ptr<CommandBarControlState>& control);
+  void AddControlMembers(AutomationObject& made, CommandBarControlState* state);
+  void AddPopupMembers(AutomationObject& made,
+                       const std::shared_ptr<CommandBarControlState>& control);
+  void AddButtonMembers(AutomationObject& made, CommandBarControlState* state);
   HRESULT SetFace(CommandBarControlState& control, HBITMAP bitmap);
   // A property set: observed as "<name>.<property>=<value>", then `set`.
   std::function<HRESULT(const Variant&)> Observed(const std::string& call,
