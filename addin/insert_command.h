@@ -47,6 +47,14 @@ struct InsertCommandContext {
   RandomSource& random;
 };
 
+class LanguageReader;
+
+// The folder of a presentation saved where the add-in may work (kShortestUsableFolder),
+// with its separator; empty, having asked the user in their language to save the
+// presentation first, for one never saved or saved in a drive's root.
+std::string UsableFolderOrAskToSave(office::Presentation& presentation, unsigned code_page,
+                                    Prompt& prompt, const LanguageReader& language);
+
 // What a click on the add-in's command does: shows the insert dialog for the slide being
 // edited and places the object the user confirmed. Never throws: an abandonment raised
 // by a guarded call of the Office model ends here.

@@ -173,14 +173,18 @@ void VisitMediaControls(Presentation& presentation, const MasterPlaces& places,
   if (places.designs) VisitDesigns(presentation, places.layouts, visit);
 }
 
-MediaList ReadMediaObjects(Application& application, Presentation& presentation) {
+MediaList ReadMediaObjects(Application& application, Presentation& presentation,
+                           std::vector<std::string>* prog_ids) {
   std::string version;
   if (Failed(application.Version(&version))) version.clear();
   bool saved_before = false;
   const bool saved_known = !Failed(presentation.Saved(&saved_before));
   MediaList list;
   VisitMediaControls(presentation, MasterPlacesOf(version),
-                     [&](const FoundControl& found) { list.push_back(ReadObject(found)); });
+                     [&](const FoundControl& found) {
+                       list.push_back(ReadObject(found));
+                       if (prog_ids) prog_ids->push_back(found.prog_id);
+                     });
   bool saved_after = saved_before;
   if (saved_known && (Failed(presentation.Saved(&saved_after)) || saved_after != saved_before))
     presentation.SetSaved(saved_before);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "addin/office/office_model.h"
 #include "common/media_list.h"
@@ -44,7 +45,9 @@ void VisitMediaControls(Presentation& presentation, const MasterPlaces& places,
 
 // The controls with their properties. A control that will not load or give its
 // properties is listed unreadable with the reason. Reaching a control may mark the
-// presentation changed: its Saved state is put back as it was.
-MediaList ReadMediaObjects(Application& application, Presentation& presentation);
+// presentation changed: its Saved state is put back as it was. `prog_ids`, when given,
+// receives each object's OLEFormat.ProgID, in the list's order.
+MediaList ReadMediaObjects(Application& application, Presentation& presentation,
+                           std::vector<std::string>* prog_ids = nullptr);
 
 }  // namespace office
