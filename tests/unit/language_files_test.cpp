@@ -88,6 +88,8 @@ std::vector<Entry> AllEntries() {
   entries.push_back({"AddIn", "String003"});
   entries.push_back({"AddIn", "String004", kXxx});
   entries.push_back({"AddIn", "Supertip"});
+  entries.push_back({"AddIn", "CheckMedia"});
+  entries.push_back({"AddIn", "CheckMediaSupertip"});
   return entries;
 }
 

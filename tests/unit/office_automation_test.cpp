@@ -122,7 +122,7 @@ class OfficeAutomation : public testing::Test {
     std::unique_ptr<office::CommandBars> bars;
     EXPECT_EQ(DispatchCommandBars(application_.get(), checker_, &bars), S_OK);
     if (!bars) return E_FAIL;
-    return AddCommandControls(*bars, with_button, face, sinks, made);
+    return AddCommandControls(*bars, with_button, "Check media", face, sinks, made);
   }
 
   int IdOfAdded(std::size_t index) {
@@ -154,25 +154,37 @@ TEST_F(OfficeAutomation, TheAddinsButtonAndMenuItemLandInTheModelWithTheirFaces)
     ASSERT_EQ(DispatchCommandBars(application.get(), checker_, &dispatch_bars), S_OK);
     Sinks sinks;
     CommandControls made;
-    ASSERT_EQ(AddCommandControls(*dispatch_bars, c.with_button, *c.face, sinks, &made), S_OK);
+    ASSERT_EQ(AddCommandControls(*dispatch_bars, c.with_button, "Check media", *c.face, sinks,
+                                 &made),
+              S_OK);
     const std::vector<AddedControl> added = bars.model().AddedControls();
-    ASSERT_EQ(added.size(), c.with_button ? 2u : 1u);
-    std::vector<std::string> expected_bars = {"Menu Bar/Insert"};
-    if (c.with_button) expected_bars.insert(expected_bars.begin(), "Standard");
+    struct Expected {
+      const char* bar;
+      const char* caption;
+      const char* tooltip;
+      const char* tag;
+    };
+    std::vector<Expected> expected = {
+        {"Menu Bar/Insert", "Vantorelle", "Insert Flash, Player or Explorer", "VantorelleMenu1"},
+        {"Menu Bar/Insert", "Check media", "Check media", "VantorelleMenu2"}};
+    if (c.with_button)
+      expected.insert(expected.begin(), {"Standard", "Vantorelle",
+                                         "Insert Flash, Player or Explorer", "VantorelleButton1"});
+    ASSERT_EQ(added.size(), expected.size());
     for (std::size_t i = 0; i < added.size(); ++i) {
       const CommandBarControlState& control = *added[i].control;
-      EXPECT_EQ(added[i].bar, expected_bars[i]);
-      EXPECT_EQ(control.caption, "Vantorelle");
-      EXPECT_EQ(control.tooltip, "Insert Flash, Player or Explorer");
-      EXPECT_EQ(control.tag, i + 1 == added.size() ? "VantorelleMenu1" : "VantorelleButton1");
+      EXPECT_EQ(added[i].bar, expected[i].bar);
+      EXPECT_EQ(control.caption, expected[i].caption);
+      EXPECT_EQ(control.tooltip, expected[i].tooltip);
+      EXPECT_EQ(control.tag, expected[i].tag);
       EXPECT_EQ(control.style, 3);
       EXPECT_TRUE(control.visible && control.enabled && control.temporary);
       EXPECT_EQ(control.face_width, 16);
       EXPECT_EQ(control.face_height, 16);
       EXPECT_NE(bars.Face(control.id), nullptr);
     }
-    // The item comes after PowerPoint's own four items of the Insert menu.
-    EXPECT_EQ(bars.model().menu_bar()->controls[3]->items.size(), 5u);
+    // The items come after PowerPoint's own four items of the Insert menu.
+    EXPECT_EQ(bars.model().menu_bar()->controls[3]->items.size(), 6u);
     sinks.DisconnectAll();
     made = {};
     dispatch_bars.reset();

@@ -174,7 +174,7 @@ class AddinConnection : public testing::Test {
   _IDTExtensibility2* Make(const AddinBuild& build) {
     AddinPorts ports{clock_,     prompt_,   error_text_,    debugger_,
                      files_,     remover_,  registry_,      locale_,
-                     loader_,    GetModuleHandleW(nullptr)};
+                     loader_,    GetModuleHandleW(nullptr), SystemCodePageConverter()};
     EXPECT_EQ(TVantorelleImpl::Create(build, ports, nullptr, IID__IDTExtensibility2,
                                       reinterpret_cast<void**>(addin_.put())),
               S_OK);
