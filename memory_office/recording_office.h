@@ -68,7 +68,8 @@ class RecordingOffice : public office::Application {
   void set_presentation_path(std::string path) { presentations_[0].folder = std::move(path); }
   // What Application.Version reports.
   void set_version(std::string version) { version_ = std::move(version); }
-  // The active presentation, to be given slides, masters, layouts and shapes.
+  // The active presentation, to be given slides, masters, layouts and shapes; valid
+  // until the next Presentations.Open.
   PresentationState& presentation() { return presentations_[0]; }
   const PresentationState& presentation() const { return presentations_[0]; }
   // Presentations opened by Presentations.Open, in the order opened.
