@@ -19,10 +19,8 @@ namespace {
 // inserted. False, with the reason in `failure`, when there was no dialog to show.
 bool ShowInsertDialog(InsertCommandContext& context, const std::string& folder,
                       TInsertRequest* request, CommandOutcome* failure) {
-  std::unique_ptr<LoadedModule> module =
-      context.module_loader.LoadBesideThisModule(kDialogLibraryName);
+  std::unique_ptr<LoadedModule> module = LoadDialogLibrary(context.module_loader, context.prompt);
   if (!module) {
-    context.prompt.ShowMessage(kFixedMessageCaption, kLibraryNotLoadedText);
     *failure = CommandOutcome::kLibraryNotLoaded;
     return false;
   }
@@ -72,6 +70,12 @@ CommandOutcome RunCommand(office::Application& application, InsertCommandContext
 }
 
 }  // namespace
+
+std::unique_ptr<LoadedModule> LoadDialogLibrary(ModuleLoader& loader, Prompt& prompt) {
+  std::unique_ptr<LoadedModule> module = loader.LoadBesideThisModule(kDialogLibraryName);
+  if (!module) prompt.ShowMessage(kFixedMessageCaption, kLibraryNotLoadedText);
+  return module;
+}
 
 // A Path that cannot be read leaves the folder empty: the user is asked to save, which
 // is what makes a readable folder.

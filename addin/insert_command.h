@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "addin/office/office_model.h"
@@ -48,6 +49,10 @@ struct InsertCommandContext {
 };
 
 class LanguageReader;
+
+// The dialog library beside the add-in; null, having told the user in the fixed text,
+// when it cannot be loaded.
+std::unique_ptr<LoadedModule> LoadDialogLibrary(ModuleLoader& loader, Prompt& prompt);
 
 // The folder of a presentation saved where the add-in may work (kShortestUsableFolder),
 // with its separator; empty, having asked the user in their language to save the

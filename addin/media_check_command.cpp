@@ -147,12 +147,8 @@ MediaCheckOutcome RunCommand(office::Application& application,
     return MediaCheckOutcome::kPresentationUnsaved;
 
   // The library is checked before the presentation is touched.
-  std::unique_ptr<LoadedModule> module =
-      context.module_loader.LoadBesideThisModule(kDialogLibraryName);
-  if (!module) {
-    context.prompt.ShowMessage(kFixedMessageCaption, kLibraryNotLoadedText);
-    return MediaCheckOutcome::kLibraryNotLoaded;
-  }
+  std::unique_ptr<LoadedModule> module = LoadDialogLibrary(context.module_loader, context.prompt);
+  if (!module) return MediaCheckOutcome::kLibraryNotLoaded;
   const ShowMediaCheckFunction show = module->FindShowMediaCheck();
   if (!show) {
     context.prompt.ShowMessage(kFixedMessageCaption, kShowFormMissingText);

@@ -188,8 +188,9 @@ class ShapesAdapter : public office::Shapes, public DispatchAdapter {
   }
 };
 
-// A slide or a custom layout.
-class ShapeHolderAdapter : public office::ShapeHolder, public DispatchAdapter {
+// What holds shapes: a slide, a custom layout, a master (Interface).
+template <class Interface>
+class HolderAdapter : public Interface, public DispatchAdapter {
  public:
   using DispatchAdapter::DispatchAdapter;
   HResult GetShapes(std::unique_ptr<office::Shapes>* shapes) override {
@@ -198,13 +199,11 @@ class ShapeHolderAdapter : public office::ShapeHolder, public DispatchAdapter {
   HResult Name(std::string* name) override { return GetText(object(), "Name", name); }
 };
 
-class MasterAdapter : public office::Master, public DispatchAdapter {
+using ShapeHolderAdapter = HolderAdapter<office::ShapeHolder>;
+
+class MasterAdapter : public HolderAdapter<office::Master> {
  public:
-  using DispatchAdapter::DispatchAdapter;
-  HResult GetShapes(std::unique_ptr<office::Shapes>* shapes) override {
-    return GetObject<ShapesAdapter>(*this, "Shapes", shapes);
-  }
-  HResult Name(std::string* name) override { return GetText(object(), "Name", name); }
+  using HolderAdapter::HolderAdapter;
   HResult CustomLayoutCount(int32_t* count) override {
     return CollectionCount(object(), "CustomLayouts", count);
   }

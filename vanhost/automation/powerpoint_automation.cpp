@@ -74,22 +74,29 @@ AutomationObject::Member Getter(std::function<office::HResult(T*)> get) {
   };
 }
 
-// A collection of the model folded into a count and an item by index (from 1).
+// A collection's Item(index), from 1: the model's item made an automation object.
+template <class T>
+AutomationObject::Member ItemMember(
+    std::function<office::HResult(int32_t, std::unique_ptr<T>*)> item,
+    std::function<ComPtr<IDispatch>(std::shared_ptr<T>)> make) {
+  return [item, make](const Args& args, Variant* result) {
+    int32_t index = 0;
+    if (args.size() != 1 || !args[0].ToInt32(&index)) return DISP_E_TYPEMISMATCH;
+    std::unique_ptr<T> next;
+    const office::HResult status = item(index, &next);
+    if (office::Failed(status)) return static_cast<HRESULT>(status);
+    if (next) *result = Variant(make(Keep(std::move(next))).get());
+    return static_cast<HRESULT>(status);
+  };
+}
+
+// A collection of the model folded into a count and an item by index.
 template <class T>
 ComPtr<IDispatch> CollectionObject(std::function<office::HResult(int32_t*)> count,
                                    std::function<office::HResult(int32_t, std::unique_ptr<T>*)> item,
                                    std::function<ComPtr<IDispatch>(std::shared_ptr<T>)> make) {
   auto object = MakeCom<AutomationObject>();
-  object->OnGet("Count", Getter<int32_t>(count))
-      .OnCall("Item", [item, make](const Args& args, Variant* result) {
-        int32_t index = 0;
-        if (args.size() != 1 || !args[0].ToInt32(&index)) return DISP_E_TYPEMISMATCH;
-        std::unique_ptr<T> next;
-        const office::HResult status = item(index, &next);
-        if (office::Failed(status)) return static_cast<HRESULT>(status);
-        if (next) *result = Variant(make(Keep(std::move(next))).get());
-        return static_cast<HRESULT>(status);
-      });
+  object->OnGet("Count", Getter<int32_t>(count)).OnCall("Item", ItemMember<T>(item, make));
   return object;
 }
 
@@ -226,15 +233,9 @@ ComPtr<IDispatch> ShapesObject(std::shared_ptr<office::Shapes> shapes) {
     return AddOleObject(*shapes, args, result);
   })
       .OnGet("Count", Getter<int32_t>([shapes](int32_t* v) { return shapes->Count(v); }))
-      .OnCall("Item", [shapes](const Args& args, Variant* result) {
-        int32_t index = 0;
-        if (args.size() != 1 || !args[0].ToInt32(&index)) return DISP_E_TYPEMISMATCH;
-        std::unique_ptr<office::Shape> shape;
-        const office::HResult status = shapes->Item(index, &shape);
-        if (office::Failed(status)) return static_cast<HRESULT>(status);
-        if (shape) *result = Variant(ShapeObject(Keep(std::move(shape))).get());
-        return static_cast<HRESULT>(status);
-      });
+      .OnCall("Item", ItemMember<office::Shape>(
+                          [shapes](int32_t index, auto* out) { return shapes->Item(index, out); },
+                          ShapeObject));
   return object;
 }
 
