@@ -63,14 +63,20 @@ std::unique_ptr<office::CommandBarControls> FourthMenu(office::CommandBar& menu_
   return items;
 }
 
-void AddMenuItem(office::CommandBarControls& items, ButtonFace& face, ClickSinks& sinks,
-                 int sink, CommandControls* made) {
-  made->menu_item = AddButtonTo(items);
-  if (!made->menu_item) return;
-  office::CommandBarControl& item = *made->menu_item;
-  item.SetCaption(kCommandCaption);
-  item.SetTooltipText(kCommandTooltip);
-  item.SetTag(kMenuItemTag);
+struct MenuItemTexts {
+  std::string caption;
+  std::string tooltip;
+  const char* tag;
+};
+
+void AddMenuItem(office::CommandBarControls& items, const MenuItemTexts& texts, ButtonFace& face,
+                 ClickSinks& sinks, int sink, std::unique_ptr<office::CommandBarControl>* made) {
+  *made = AddButtonTo(items);
+  if (!*made) return;
+  office::CommandBarControl& item = **made;
+  item.SetCaption(texts.caption);
+  item.SetTooltipText(texts.tooltip);
+  item.SetTag(texts.tag);
   item.SetEnabled(true);
   item.SetVisible(true);
   item.SetStyle(office::kIconAndCaptionStyle);
@@ -81,7 +87,8 @@ void AddMenuItem(office::CommandBarControls& items, ButtonFace& face, ClickSinks
 
 }  // namespace
 
-HResult AddCommandControls(office::CommandBars& bars, bool with_toolbar_button, ButtonFace& face,
+HResult AddCommandControls(office::CommandBars& bars, bool with_toolbar_button,
+                           const std::string& check_media_caption, ButtonFace& face,
                            ClickSinks& sinks, CommandControls* controls) {
   if (with_toolbar_button) {
     // Without a "Standard" bar there is no button, but the menu item still comes.
@@ -95,7 +102,12 @@ HResult AddCommandControls(office::CommandBars& bars, bool with_toolbar_button, 
   if (office::Failed(status)) return status;
   if (!menu_bar) return office::kOk;
   // A menu bar without a fourth menu leaves the button alone as the way in.
-  if (std::unique_ptr<office::CommandBarControls> items = FourthMenu(*menu_bar))
-    AddMenuItem(*items, face, sinks, with_toolbar_button ? 2 : 1, controls);
+  std::unique_ptr<office::CommandBarControls> items = FourthMenu(*menu_bar);
+  if (!items) return office::kOk;
+  AddMenuItem(*items, {kCommandCaption, kCommandTooltip, kMenuItemTag}, face, sinks,
+              with_toolbar_button ? 2 : 1, &controls->menu_item);
+  // "Check media" follows, on a sink of its own.
+  AddMenuItem(*items, {check_media_caption, check_media_caption, kCheckMediaMenuTag}, face,
+              sinks, kCheckMediaSink, &controls->check_media_item);
   return office::kOk;
 }

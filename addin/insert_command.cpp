@@ -15,22 +15,12 @@
 
 namespace {
 
-// A Path that cannot be read leaves the folder empty: the user is asked to save, which
-// is what makes a readable folder.
-std::string ReadFolder(office::Presentation& presentation, unsigned code_page) {
-  std::string path;
-  if (office::Failed(presentation.Path(&path))) return std::string();
-  return WithTrailingSeparator(path, code_page);
-}
-
 // The dialog library is loaded for the dialog alone and freed before anything is
 // inserted. False, with the reason in `failure`, when there was no dialog to show.
 bool ShowInsertDialog(InsertCommandContext& context, const std::string& folder,
                       TInsertRequest* request, CommandOutcome* failure) {
-  std::unique_ptr<LoadedModule> module =
-      context.module_loader.LoadBesideThisModule(kDialogLibraryName);
+  std::unique_ptr<LoadedModule> module = LoadDialogLibrary(context.module_loader, context.prompt);
   if (!module) {
-    context.prompt.ShowMessage(kFixedMessageCaption, kLibraryNotLoadedText);
     *failure = CommandOutcome::kLibraryNotLoaded;
     return false;
   }
@@ -62,11 +52,9 @@ CommandOutcome RunCommand(office::Application& application, InsertCommandContext
   if (!office::Gave(application.ActivePresentation(&presentation), presentation))
     return CommandOutcome::kNoPresentation;
   const unsigned code_page = context.locale.SystemCodePage();
-  const std::string folder = ReadFolder(*presentation, code_page);
-  if (folder.size() < kShortestUsableFolder) {
-    ShowLanguageMessage(context.prompt, language, language.GetText(kPresentationUnsavedText));
-    return CommandOutcome::kPresentationUnsaved;
-  }
+  const std::string folder =
+      UsableFolderOrAskToSave(*presentation, code_page, context.prompt, language);
+  if (folder.empty()) return CommandOutcome::kPresentationUnsaved;
 
   office::SlideShapes slide;
   if (!office::WalkToShapes(application, &slide)) return CommandOutcome::kNoSlide;
@@ -82,6 +70,24 @@ CommandOutcome RunCommand(office::Application& application, InsertCommandContext
 }
 
 }  // namespace
+
+std::unique_ptr<LoadedModule> LoadDialogLibrary(ModuleLoader& loader, Prompt& prompt) {
+  std::unique_ptr<LoadedModule> module = loader.LoadBesideThisModule(kDialogLibraryName);
+  if (!module) prompt.ShowMessage(kFixedMessageCaption, kLibraryNotLoadedText);
+  return module;
+}
+
+// A Path that cannot be read leaves the folder empty: the user is asked to save, which
+// is what makes a readable folder.
+std::string UsableFolderOrAskToSave(office::Presentation& presentation, unsigned code_page,
+                                    Prompt& prompt, const LanguageReader& language) {
+  std::string path;
+  if (office::Failed(presentation.Path(&path))) path.clear();
+  const std::string folder = WithTrailingSeparator(path, code_page);
+  if (folder.size() >= kShortestUsableFolder) return folder;
+  ShowLanguageMessage(prompt, language, language.GetText(kPresentationUnsavedText));
+  return std::string();
+}
 
 CommandOutcome RunInsertCommand(office::Application& application, InsertCommandContext& context) {
   try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "addin/office/office_model.h"
@@ -46,6 +47,18 @@ struct InsertCommandContext {
   ModuleLoader& module_loader;
   RandomSource& random;
 };
+
+class LanguageReader;
+
+// The dialog library beside the add-in; null, having told the user in the fixed text,
+// when it cannot be loaded.
+std::unique_ptr<LoadedModule> LoadDialogLibrary(ModuleLoader& loader, Prompt& prompt);
+
+// The folder of a presentation saved where the add-in may work (kShortestUsableFolder),
+// with its separator; empty, having asked the user in their language to save the
+// presentation first, for one never saved or saved in a drive's root.
+std::string UsableFolderOrAskToSave(office::Presentation& presentation, unsigned code_page,
+                                    Prompt& prompt, const LanguageReader& language);
 
 // What a click on the add-in's command does: shows the insert dialog for the slide being
 // edited and places the object the user confirmed. Never throws: an abandonment raised

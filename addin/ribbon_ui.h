@@ -23,23 +23,37 @@ constexpr char kRibbonGroupLabel[] = "Vantorelle";
 constexpr char kRibbonImageCallback[] = "VantorelleGetImage";
 
 // What a button's onAction runs.
-enum class RibbonCommand { kInsert };
+using RibbonCommand = AddinCommand;
+
+// No language key: the button's label is always its fixed one.
+constexpr LanguageKey kFixedLabel{nullptr, nullptr};
 
 struct RibbonButton {
   const char* id;
-  const char* label;
-  const char* screentip;
+  const char* label;      // and the screentip's, when the language file has no caption
+  LanguageKey caption;    // the label and screentip from the language file, if any
+  const char* screentip;  // for a fixed label
   LanguageKey supertip;   // from the language file, in its code page
   const char* on_action;  // the callback's name
   RibbonCommand command;
 };
 
 inline constexpr RibbonButton kRibbonButtons[] = {
-    {"VantorelleInsert", kCommandCaption, kCommandTooltip, kRibbonSupertip,
-     "VantorelleInsertClick", RibbonCommand::kInsert},
+    {"VantorelleInsert", kCommandCaption, kFixedLabel, kCommandTooltip, kRibbonSupertip,
+     "VantorelleInsertClick", AddinCommand::kInsert},
+    {"VantorelleCheckMedia", kCheckMediaFallbackCaption, kCheckMediaCaption,
+     kCheckMediaFallbackCaption, kCheckMediaSupertip, "VantorelleCheckMediaClick",
+     AddinCommand::kCheckMedia},
+};
+
+// A button's texts read from the language file, in UTF-8; an empty one is left to the
+// button's fixed text (a label) or left out (a supertip).
+struct RibbonButtonTexts {
+  std::string caption;
+  std::string supertip;
 };
 inline constexpr std::size_t kRibbonButtonCount = sizeof kRibbonButtons / sizeof kRibbonButtons[0];
 
-// The customUI XML in UTF-8, given each button's supertip in UTF-8 (in the order of
-// kRibbonButtons; a missing one is left out). Every text is escaped for an attribute.
-std::string RibbonXml(const std::vector<std::string>& supertips);
+// The customUI XML in UTF-8, given each button's texts (in the order of kRibbonButtons;
+// a missing one is as if empty). Every text is escaped for an attribute.
+std::string RibbonXml(const std::vector<RibbonButtonTexts>& texts);

@@ -85,6 +85,10 @@ constexpr LanguageKey kControlFailedText{"AddIn", "String003"};
 constexpr LanguageKey kUnreadableMovieText{"AddIn", "String004"};    // [xxx] the SWF
 // The ribbon button's longer description, under its screentip.
 constexpr LanguageKey kRibbonSupertip{"AddIn", "Supertip"};
+// The "Check media" command: its caption on the ribbon and in the Insert menu, and its
+// ribbon button's longer description.
+constexpr LanguageKey kCheckMediaCaption{"AddIn", "CheckMedia"};
+constexpr LanguageKey kCheckMediaSupertip{"AddIn", "CheckMediaSupertip"};
 
 // The language's own description: its name in the Language dialog's list (read without
 // trimming) and its translator, named in the About dialog.

@@ -43,3 +43,59 @@ bool IsStrictUtf8(const std::string& bytes) {
   }
   return true;
 }
+
+namespace {
+
+constexpr uint32_t kReplacement = 0xFFFD;
+
+// The code point at `*at` of `bytes`, moving past it; a broken sequence gives the
+// replacement and moves by one byte.
+uint32_t NextPoint(const std::string& bytes, std::size_t* at) {
+  const int length = SequenceLength(static_cast<unsigned char>(bytes[*at]));
+  const std::string one = bytes.substr(*at, length > 0 ? length : 1);
+  if (length == 0 || one.size() != static_cast<std::size_t>(length) || !IsStrictUtf8(one)) {
+    ++*at;
+    return kReplacement;
+  }
+  *at += length;
+  if (length == 1) return static_cast<unsigned char>(one[0]);
+  uint32_t point = static_cast<unsigned char>(one[0]) & (0xFF >> (length + 1));
+  for (int k = 1; k < length; ++k) point = (point << 6) | (one[k] & 0x3F);
+  return point;
+}
+
+void AppendWide(uint32_t point, std::wstring* out) {
+  if (sizeof(wchar_t) == 2 && point >= 0x10000) {
+    point -= 0x10000;
+    *out += static_cast<wchar_t>(0xD800 + (point >> 10));
+    *out += static_cast<wchar_t>(0xDC00 + (point & 0x3FF));
+    return;
+  }
+  *out += static_cast<wchar_t>(point);
+}
+
+bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+
+}  // namespace
+
+std::wstring WideFromUtf8(const std::string& utf8) {
+  std::wstring wide;
+  for (std::size_t at = 0; at < utf8.size();) AppendWide(NextPoint(utf8, &at), &wide);
+  return wide;
+}
+
+std::string Utf8FromWide(const std::wstring& wide) {
+  std::string utf8;
+  for (std::size_t at = 0; at < wide.size(); ++at) {
+    uint32_t point = static_cast<uint32_t>(wide[at]);
+    if (sizeof(wchar_t) == 2 && IsHighSurrogate(point) && at + 1 < wide.size() &&
+        IsLowSurrogate(static_cast<uint32_t>(wide[at + 1]))) {
+      point = 0x10000 + ((point - 0xD800) << 10) + (static_cast<uint32_t>(wide[++at]) - 0xDC00);
+    } else if (IsHighSurrogate(point) || IsLowSurrogate(point) || point > 0x10FFFF) {
+      point = kReplacement;
+    }
+    AppendUtf8(point, &utf8);
+  }
+  return utf8;
+}

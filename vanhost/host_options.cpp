@@ -2,8 +2,8 @@
 
 const char kHostUsage[] =
     "usage: vanhost.exe --addin PROGID (--folder DIR | --unsaved) "
-    "[--powerpoint 2000|2002|2003|2007|2010] [--click button|menu|ribbon] [--record FILE] "
-    "[--screenshot FILE]";
+    "[--powerpoint 2000|2002|2003|2007|2010] [--click button|menu|ribbon|check-media] "
+    "[--shapes FILE] [--record FILE] [--screenshot FILE]";
 
 namespace {
 
@@ -19,7 +19,8 @@ struct ClickName {
 };
 constexpr ClickName kClicks[] = {{L"button", HostOptions::Click::kButton},
                                  {L"menu", HostOptions::Click::kMenu},
-                                 {L"ribbon", HostOptions::Click::kRibbon}};
+                                 {L"ribbon", HostOptions::Click::kRibbon},
+                                 {L"check-media", HostOptions::Click::kCheckMedia}};
 
 bool ReadClick(const std::wstring& name, HostOptions::Click* click) {
   for (const ClickName& known : kClicks)
@@ -52,6 +53,7 @@ bool ParseHostOptions(const std::vector<std::wstring>& args, HostOptions* option
     else if (name == L"--click") value = &click;
     else if (name == L"--powerpoint") value = &year;
     else if (name == L"--record") value = &options->record;
+    else if (name == L"--shapes") value = &options->shapes;
     else if (name == L"--screenshot") value = &options->screenshot;
     if (!value) return *error = "unknown option " + Narrow(name), false;
     if (i + 1 >= args.size() || args[i + 1].empty())
@@ -59,7 +61,7 @@ bool ParseHostOptions(const std::vector<std::wstring>& args, HostOptions* option
     *value = args[++i];
     if (name == L"--folder") folder_given = true;
     if (name == L"--click" && !ReadClick(click, &options->click))
-      return *error = "--click takes button, menu or ribbon", false;
+      return *error = "--click takes button, menu, ribbon or check-media", false;
     if (name == L"--powerpoint" && !ReadVersion(year, &options->powerpoint))
       return *error = "--powerpoint takes 2000, 2002, 2003, 2007 or 2010", false;
   }

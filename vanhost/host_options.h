@@ -7,17 +7,22 @@
 
 // vanhost's command line:
 //   vanhost.exe --addin PROGID (--folder DIR | --unsaved) [--powerpoint YEAR]
-//               [--click button|menu|ribbon] [--record FILE] [--screenshot FILE]
+//               [--click button|menu|ribbon|check-media] [--shapes FILE]
+//               [--record FILE] [--screenshot FILE]
 // The version played follows the add-in build the ProgID names (Addlet09 is 2000 ...
-// Addlet14 is 2010); another ProgID needs --powerpoint.
+// Addlet14 is 2010); another ProgID needs --powerpoint. --click check-media chooses the
+// add-in's second item of the Insert menu, "Check media", which every version has.
+// --shapes starts the presentation with the slides, masters, layouts and shapes of FILE
+// (host_shapes.h).
 struct HostOptions {
-  enum class Click { kNone, kButton, kMenu, kRibbon };
+  enum class Click { kNone, kButton, kMenu, kRibbon, kCheckMedia };
 
   std::wstring progid;
   const PowerPointVersion* powerpoint = nullptr;  // never null once parsed
   bool unsaved = false;
   std::wstring folder;  // the presentation's folder, as Presentation.Path reports it
   Click click = Click::kNone;
+  std::wstring shapes;      // the presentation to start with, or none
   std::wstring record;      // the JSON record, written when the host ends
   std::wstring screenshot;  // a picture of the window after the click, as a BMP file
 };

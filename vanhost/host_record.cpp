@@ -5,17 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "vanhost/host_shapes.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Points as a whole number when they are one, as the add-in's sizes mostly are.
-Json Points(float value) {
-  const double points = value;
-  if (std::floor(points) == points && std::fabs(points) < 1e9)
-    return static_cast<int64_t>(points);
-  return points;
-}
 
 Json RibbonRecord(const RibbonSeen& ribbon) {
   Json groups = Json::array();
@@ -59,26 +53,25 @@ std::string HostRecord(const RecordingOffice& office, const CommandBarModel& bar
                         {"enabled", c.enabled},
                         {"face", face}});
   }
-  Json shapes = Json::array();
-  for (const RecordingOffice::RecordedShape& shape : office.shapes()) {
-    if (shape.deleted) continue;
-    Json properties = Json::object();
-    for (const auto& [name, value] : shape.properties) {
-      if (const bool* flag = std::get_if<bool>(&value))
-        properties[name] = *flag;
-      else
-        properties[name] = to_utf8(std::get<std::string>(value));
-    }
-    shapes.push_back({{"class", to_utf8(shape.creation.class_name)},
-                      {"left", Points(shape.creation.left)},
-                      {"top", Points(shape.creation.top)},
-                      {"width", Points(shape.width)},
-                      {"height", Points(shape.height)},
-                      {"properties", properties}});
-  }
+  const auto shapes_of = [&](const RecordingOffice::PresentationState& presentation) {
+    Json shapes = Json::array();
+    for (const RecordingOffice::RecordedShape& shape : presentation.shapes)
+      if (!shape.deleted) shapes.push_back(ShapeJson(shape, to_utf8));
+    return shapes;
+  };
+  const Json shapes = shapes_of(office.presentation());
+  Json copies = Json::array();
+  for (const RecordingOffice::PresentationState* copy : office.opened())
+    copies.push_back({{"folder", to_utf8(copy->folder)},
+                      {"file", to_utf8(copy->file_name)},
+                      {"saves", copy->saves},
+                      {"closed", copy->closed},
+                      {"shapes", shapes_of(*copy)}});
   Json record = {{"controls", controls},
                  {"shapes", shapes},
                  {"saves", office.saves()},
+                 {"saved", office.presentation().saved},
+                 {"copies", copies},
                  {"connected", outcome.connected},
                  {"disconnected", outcome.disconnected}};
   if (outcome.ribbon) record["ribbon"] = RibbonRecord(*outcome.ribbon);

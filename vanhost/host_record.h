@@ -9,9 +9,13 @@
 // What the host saw of the add-in, as one JSON object in UTF-8:
 //   controls      the controls the add-in added: bar, caption, tooltip, tag, style,
 //                 visible, enabled, face ([width, height] of its picture, or null)
-//   shapes        the shapes on the slide: class, left, top, width, height (points, as
-//                 the shape ends up), properties (in the order set)
+//   shapes        the presentation's shapes: class, left, top, width, height (points, as
+//                 the shape ends up), properties (in the order set), place and name
+//                 (host_shapes.h)
 //   saves         how many times the presentation was saved
+//   saved         the presentation's Saved state at the end
+//   copies        the copies opened by Presentations.Open (the add-in's collection):
+//                 folder, file, saves, closed, and their shapes as they ended up
 //   connected     whether OnConnection succeeded
 //   disconnected  whether OnDisconnection was called and succeeded
 //   ribbon        (versions with a ribbon, for an add-in with IRibbonExtensibility)

@@ -257,11 +257,15 @@ bool HostWindow::PressToolbarButton() {
   return false;
 }
 
-bool HostWindow::PressMenuItem() {
+bool HostWindow::PressMenuItem(std::size_t nth) {
   const auto& menus = bars_.model().menu_bar()->controls;
   if (menus.size() < 4) return false;
   for (const auto& item : menus[3]->items) {
     if (!item->added || !item->visible) continue;
+    if (nth > 0) {
+      --nth;
+      continue;
+    }
     // What a menu sends when the user chooses an item.
     SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(kFirstCommand + item->id, 0), 0);
     return true;

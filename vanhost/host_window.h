@@ -32,7 +32,7 @@ class HostWindow : public WindowBase {
   // to the menu bar's fourth menu: the command the toolbar or menu sends the window.
   // Returns once the add-in's command returned; false when there is no such control.
   bool PressToolbarButton();
-  bool PressMenuItem();
+  bool PressMenuItem(std::size_t nth = 0);
 
   // The window as it is on the screen, as a 24-bit BMP file.
   bool SavePicture(const std::wstring& path);

@@ -25,8 +25,10 @@
 #include "vanhost/automation/automation_object.h"
 #include "vanhost/automation/command_bars_automation.h"
 #include "vanhost/automation/powerpoint_automation.h"
+#include "vanhost/disk_office.h"
 #include "vanhost/host_options.h"
 #include "vanhost/host_record.h"
+#include "vanhost/host_shapes.h"
 #include "vanhost/host_ribbon.h"
 #include "vanhost/host_window.h"
 #include "vanhost/ribbon_view.h"
@@ -45,6 +47,10 @@ void Say(const std::string& line) {
 
 std::string Utf8FromAnsi(const std::string& ansi) {
   return BytesFromWide(WideFromBytes(ansi, CP_ACP), CP_UTF8);
+}
+
+std::string AnsiFromUtf8(const std::string& utf8) {
+  return BytesFromWide(WideFromBytes(utf8, CP_UTF8), CP_ACP);
 }
 
 std::string HexCode(HRESULT hr) {
@@ -80,6 +86,7 @@ class Host {
   }
 
   int Run() {
+    if (!options_.shapes.empty() && !LoadShapes()) return Finish(kUsage);
     const HRESULT hr = CreateByProgId(options_.progid, IID__IDTExtensibility2,
                                       reinterpret_cast<void**>(addin_.put()));
     if (FAILED(hr)) {
@@ -185,6 +192,17 @@ class Host {
     return false;
   }
 
+  bool LoadShapes() {
+    std::string text, error;
+    if (!ReadWholeFileW(options_.shapes, &text)) {
+      Say("cannot read " + BytesFromWide(options_.shapes, CP_UTF8));
+      return false;
+    }
+    if (ReadPresentationJson(text, AnsiFromUtf8, &office_.presentation(), &error)) return true;
+    Say("the shapes of " + BytesFromWide(options_.shapes, CP_UTF8) + " are not readable: " + error);
+    return false;
+  }
+
   bool NoControl(const char* why) {
     Say(why);
     exit_code_ = kNoSuchControl;
@@ -198,6 +216,9 @@ class Host {
                NoControl("this build of the add-in has no toolbar button to click");
       case HostOptions::Click::kMenu:
         return window_.PressMenuItem() || NoControl("the add-in has no menu item to click");
+      case HostOptions::Click::kCheckMedia:
+        return window_.PressMenuItem(1) ||
+               NoControl("the add-in has no \"Check media\" menu item to click");
       case HostOptions::Click::kRibbon:
         // The press runs the callback, which says what failed.
         if (ribbon_view_ && ribbon_view_->ClickFirstButton()) return exit_code_ == kDone;
@@ -238,7 +259,7 @@ class Host {
   }
 
   const HostOptions& options_;
-  RecordingOffice office_;
+  DiskOffice office_;
   std::shared_ptr<CommandBarModel> bar_model_;
   CommandBarsAutomation bars_;
   HostWindow window_;

@@ -6,5 +6,5 @@ AddinPorts SystemAddinPorts() {
   return AddinPorts{SystemClock(),      SystemPrompt(),       SystemErrorText(),
                     SystemDebugger(),   SystemFileSystem(),   SystemFileRemover(),
                     SystemRegistry(),   SystemLocale(),       SystemModuleLoader(),
-                    ThisModule()};
+                    ThisModule(),       SystemCodePageConverter()};
 }

@@ -4,6 +4,7 @@
 
 #include "addin/guarded_call.h"
 #include "common/ports/clock.h"
+#include "common/ports/code_page_converter.h"
 #include "common/ports/debugger.h"
 #include "common/ports/error_text.h"
 #include "common/ports/file_remover.h"
@@ -27,6 +28,7 @@ struct AddinPorts {
   Locale& locale;
   ModuleLoader& module_loader;
   HMODULE picture_module;
+  CodePageConverter& converter;  // the texts handed to the dialog library
 };
 
 // The running system's.

@@ -49,6 +49,6 @@ STDMETHODIMP ClickSink::GetIDsOfNames(REFIID, LPOLESTR*, UINT count, LCID, DISPI
 // Events the sink does not know are ignored; Office is told S_OK in every case.
 STDMETHODIMP ClickSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*,
                                EXCEPINFO*, UINT*) {
-  if (id == kClick && params && params->cArgs == 2) target_.OnClick();
+  if (id == kClick && params && params->cArgs == 2) target_.OnClick(command_);
   return S_OK;
 }

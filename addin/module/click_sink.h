@@ -3,12 +3,13 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include "addin/command_ui.h"
 #include "addin/office/command_bars.h"
 
 class ClickTarget {
  public:
   virtual ~ClickTarget() = default;
-  virtual void OnClick() = 0;
+  virtual void OnClick(AddinCommand command) = 0;
 };
 
 // A listener to one control's _CommandBarButtonEvents. Its calling description is fixed
@@ -20,7 +21,7 @@ class ClickSink final : public IDispatch {
   static constexpr DWORD kNotConnected = 0xFEFEFEFE;
   static constexpr DISPID kClick = 1;
 
-  explicit ClickSink(ClickTarget& target) : target_(target) {}
+  ClickSink(ClickTarget& target, AddinCommand command) : target_(target), command_(command) {}
   ~ClickSink() { Disconnect(); }
   ClickSink(const ClickSink&) = delete;
   ClickSink& operator=(const ClickSink&) = delete;
@@ -42,6 +43,7 @@ class ClickSink final : public IDispatch {
 
  private:
   ClickTarget& target_;
+  const AddinCommand command_;
   office::CommandBarControl* control_ = nullptr;
   DWORD cookie_ = kNotConnected;
 };

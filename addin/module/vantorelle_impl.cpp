@@ -3,6 +3,7 @@
 #include <new>
 
 #include "addin/insert_command.h"
+#include "addin/media_check_command.h"
 #include "addin/module/button_faces.h"
 #include "addin/module/module_lock.h"
 #include "addin/module/ribbon_picture.h"
@@ -72,6 +73,7 @@ TVantorelleImpl::TVantorelleImpl(const AddinBuild& build, const AddinPorts& port
 TVantorelleImpl::~TVantorelleImpl() {
   // The sinks let go of the controls before the controls go.
   sinks_.DisconnectAll();
+  controls_.check_media_item.reset();
   controls_.menu_item.reset();
   controls_.button.reset();
   application_.reset();
@@ -169,7 +171,8 @@ STDMETHODIMP TVantorelleImpl::OnConnection(IDispatch* application, ext_ConnectMo
   std::unique_ptr<ButtonFace> face = build_.pastes_face ? MakePastedFace(ports_.picture_module)
                                                         : MakePictureFace(ports_.picture_module);
   try {
-    return AddCommandControls(*bars, build_.has_toolbar_button, *face, sinks_, &controls_);
+    return AddCommandControls(*bars, build_.has_toolbar_button, CheckMediaCaption(), *face,
+                              sinks_, &controls_);
   } catch (const CommandAbandoned&) {
     // The user gave up at a failed call: what was made stays, and PowerPoint goes on.
     return E_ABORT;
@@ -185,24 +188,49 @@ STDMETHODIMP TVantorelleImpl::OnAddInsUpdate(SAFEARRAY**) { return E_NOTIMPL; }
 STDMETHODIMP TVantorelleImpl::OnStartupComplete(SAFEARRAY**) { return E_NOTIMPL; }
 STDMETHODIMP TVantorelleImpl::OnBeginShutdown(SAFEARRAY**) { return E_NOTIMPL; }
 
-// The dialog runs its own message loop inside the click, so a second click can arrive
-// while the first command runs: it is ignored. The object keeps itself alive for the
-// whole command, whatever PowerPoint releases meanwhile.
-void TVantorelleImpl::OnClick() {
+// The dialogs run their own message loop inside the click, so a second click, of either
+// command, can arrive while a command runs: it is ignored. The object keeps itself alive
+// for the whole command, whatever PowerPoint releases meanwhile.
+void TVantorelleImpl::OnClick(AddinCommand command) {
   if (command_running_ || !application_ || !random_) return;
   controlling_->AddRef();
   command_running_ = true;
-  {
-    const std::shared_ptr<SeededRandom> random = random_;
-    std::unique_ptr<office::Application> application =
-        DispatchApplication(application_.get(), checker_);
-    InsertCommandContext context{ports_.file_system, ports_.file_remover, ports_.registry,
-                                 ports_.locale,      ports_.prompt,       ports_.module_loader,
-                                 *random};
-    RunInsertCommand(*application, context);
-  }
+  RunCommand(command);
   command_running_ = false;
   controlling_->Release();  // may be the last reference: nothing of this object after it
+}
+
+void TVantorelleImpl::RunCommand(AddinCommand command) {
+  const std::shared_ptr<SeededRandom> random = random_;
+  std::unique_ptr<office::Application> application =
+      DispatchApplication(application_.get(), checker_);
+  switch (command) {
+    case AddinCommand::kInsert: {
+      InsertCommandContext context{ports_.file_system, ports_.file_remover, ports_.registry,
+                                   ports_.locale,      ports_.prompt,       ports_.module_loader,
+                                   *random};
+      RunInsertCommand(*application, context);
+      return;
+    }
+    case AddinCommand::kCheckMedia: {
+      MediaCheckCommandContext context{ports_.file_system, ports_.registry,      ports_.locale,
+                                       ports_.prompt,      ports_.module_loader, ports_.converter};
+      RunMediaCheckCommand(*application, context);
+      return;
+    }
+  }
+}
+
+// The menu's caption in the system code page, which the command bars take: from the
+// language chosen now, in its file's code page; the fixed one when it has none.
+std::string TVantorelleImpl::CheckMediaCaption() {
+  const LanguageReader language =
+      OpenChosenLanguage(ports_.file_system, ports_.registry, ports_.locale);
+  const std::string caption = language.GetText(kCheckMediaCaption);
+  if (caption.empty()) return kCheckMediaFallbackCaption;
+  const unsigned code_page =
+      CodePageForCharSet(language.CharSet(), ports_.locale.SystemCodePage());
+  return BytesFromWide(WideFromBytes(caption, code_page), CP_ACP);
 }
 
 STDMETHODIMP TVantorelleImpl::GetCustomUI(BSTR ribbon_id, BSTR* ribbon_xml) {
@@ -224,18 +252,18 @@ std::wstring TVantorelleImpl::RibbonXmlText() {
       OpenChosenLanguage(ports_.file_system, ports_.registry, ports_.locale);
   const unsigned code_page =
       CodePageForCharSet(language.CharSet(), ports_.locale.SystemCodePage());
-  std::vector<std::string> supertips;
-  for (const RibbonButton& button : kRibbonButtons) {
-    const std::wstring wide = WideFromBytes(language.GetText(button.supertip), code_page);
-    supertips.push_back(BytesFromWide(wide, CP_UTF8));
-  }
-  return WideFromBytes(RibbonXml(supertips), CP_UTF8);
+  const auto utf8 = [&](const LanguageKey& key) {
+    if (!key.section) return std::string();
+    return BytesFromWide(WideFromBytes(language.GetText(key), code_page), CP_UTF8);
+  };
+  std::vector<RibbonButtonTexts> texts;
+  for (const RibbonButton& button : kRibbonButtons)
+    texts.push_back({utf8(button.caption), utf8(button.supertip)});
+  return WideFromBytes(RibbonXml(texts), CP_UTF8);
 }
 
 void TVantorelleImpl::RunRibbonCommand(RibbonCommand command) {
-  switch (command) {
-    case RibbonCommand::kInsert: OnClick(); return;
-  }
+  OnClick(command);
 }
 
 HRESULT TVantorelleImpl::MakeRibbonImage(IDispatch** picture) {

@@ -94,27 +94,34 @@ class TVantorelleImpl final : public _IDTExtensibility2,
   };
 
   // Sink 1 listens to the first control made, sink 2 to the menu item of the builds
-  // that also make a button.
+  // that also make a button; both insert. The third listens to "Check media".
   class Sinks final : public ClickSinks {
    public:
-    explicit Sinks(ClickTarget& target) : first_(target), second_(target) {}
+    explicit Sinks(ClickTarget& target)
+        : first_(target, AddinCommand::kInsert),
+          second_(target, AddinCommand::kInsert),
+          check_media_(target, AddinCommand::kCheckMedia) {}
     void Connect(int sink, office::CommandBarControl& control) override {
-      (sink == 1 ? first_ : second_).Connect(control);
+      (sink == kCheckMediaSink ? check_media_ : sink == 1 ? first_ : second_).Connect(control);
     }
     void DisconnectAll() {
       first_.Disconnect();
       second_.Disconnect();
+      check_media_.Disconnect();
     }
 
    private:
     ClickSink first_;
     ClickSink second_;
+    ClickSink check_media_;
   };
 
   TVantorelleImpl(const AddinBuild& build, const AddinPorts& ports, IUnknown* outer);
   ~TVantorelleImpl() override;
 
-  void OnClick() override;
+  void OnClick(AddinCommand command) override;
+  void RunCommand(AddinCommand command);
+  std::string CheckMediaCaption();
   void RunRibbonCommand(RibbonCommand command) override;
   HRESULT MakeRibbonImage(IDispatch** picture) override;
   std::wstring RibbonXmlText();

@@ -42,6 +42,7 @@ class MediaPlayer {
  public:
   virtual ~MediaPlayer() = default;
   virtual HResult SetUrl(const std::string& url) = 0;
+  virtual HResult Url(std::string* url) = 0;
   virtual HResult Settings(std::unique_ptr<MediaPlayerSettings>* settings) = 0;
 };
 
@@ -52,6 +53,9 @@ class ShockwaveFlash {
   virtual HResult SetMovie(const std::string& movie) = 0;
   virtual HResult SetBase(const std::string& base) = 0;
   virtual HResult SetEmbedMovie(bool embed) = 0;
+  virtual HResult Movie(std::string* movie) = 0;
+  virtual HResult Base(std::string* base) = 0;
+  virtual HResult EmbedMovie(bool* embed) = 0;
 };
 
 // The automation object of the control that a shape holds (OLEFormat.Object), asked
@@ -67,12 +71,19 @@ class OleFormat {
  public:
   virtual ~OleFormat() = default;
   virtual HResult Object(std::unique_ptr<ControlObject>* object) = 0;
+  // The class the object was made as, versioned as the installer registered it.
+  virtual HResult ProgId(std::string* prog_id) = 0;
 };
+
+// Shape.Type of an ActiveX control (msoOLEControlObject).
+constexpr int32_t kOleControlObjectType = 12;
 
 class Shape {
  public:
   virtual ~Shape() = default;
   virtual HResult GetOleFormat(std::unique_ptr<OleFormat>* format) = 0;
+  virtual HResult Type(int32_t* type) = 0;
+  virtual HResult Name(std::string* name) = 0;
   virtual HResult SetWidth(float points) = 0;
   virtual HResult SetHeight(float points) = 0;
   // Removes the shape from its slide.
@@ -99,6 +110,34 @@ class Shapes {
   virtual ~Shapes() = default;
   virtual HResult AddOleObject(const OleObjectArguments& arguments,
                                std::unique_ptr<Shape>* shape) = 0;
+  virtual HResult Count(int32_t* count) = 0;
+  // The shape at `index`, from 1.
+  virtual HResult Item(int32_t index, std::unique_ptr<Shape>* shape) = 0;
+};
+
+// What holds shapes: a slide, a master or a custom layout.
+class ShapeHolder {
+ public:
+  virtual ~ShapeHolder() = default;
+  virtual HResult GetShapes(std::unique_ptr<Shapes>* shapes) = 0;
+  virtual HResult Name(std::string* name) = 0;
+};
+
+// A slide master or a title master; the masters of PowerPoint 2007 and later hold
+// custom layouts (Master.CustomLayouts, folded into Count and Item here).
+class Master : public ShapeHolder {
+ public:
+  virtual HResult CustomLayoutCount(int32_t* count) = 0;
+  // The custom layout at `index`, from 1.
+  virtual HResult CustomLayout(int32_t index, std::unique_ptr<ShapeHolder>* layout) = 0;
+};
+
+// A design of PowerPoint 2002 and later: a slide master with its name.
+class Design {
+ public:
+  virtual ~Design() = default;
+  virtual HResult Name(std::string* name) = 0;
+  virtual HResult SlideMaster(std::unique_ptr<Master>* master) = 0;
 };
 
 class SlideRange {
@@ -124,7 +163,33 @@ class Presentation {
   virtual ~Presentation() = default;
   // The folder of the presentation's file, empty when it was never saved.
   virtual HResult Path(std::string* path) = 0;
+  // The folder and the file's name; the name alone when it was never saved.
+  virtual HResult FullName(std::string* full_name) = 0;
   virtual HResult Save() = 0;
+  // Saves a copy at `path` in the presentation's own format, leaving the presentation
+  // as it was (its name, its Saved state).
+  virtual HResult SaveCopyAs(const std::string& path) = 0;
+  virtual HResult Close() = 0;
+  // Whether nothing changed since the last save (Saved, an MsoTriState).
+  virtual HResult Saved(bool* saved) = 0;
+  virtual HResult SetSaved(bool saved) = 0;
+
+  // Slides.Count and Slides.Item(index), from 1.
+  virtual HResult SlideCount(int32_t* count) = 0;
+  virtual HResult Slide(int32_t index, std::unique_ptr<ShapeHolder>* slide) = 0;
+  virtual HResult SlideMaster(std::unique_ptr<Master>* master) = 0;
+  virtual HResult HasTitleMaster(bool* has) = 0;
+  virtual HResult TitleMaster(std::unique_ptr<Master>* master) = 0;
+  // Designs.Count and Designs.Item(index), from 1 (PowerPoint 2002 and later).
+  virtual HResult DesignCount(int32_t* count) = 0;
+  virtual HResult Design(int32_t index, std::unique_ptr<office::Design>* design) = 0;
+};
+
+// How Presentations.Open opens a file: for changing a copy the user does not see.
+struct OpenArguments {
+  bool read_only = false;
+  bool untitled = false;
+  bool with_window = false;
 };
 
 class Application {
@@ -132,6 +197,11 @@ class Application {
   virtual ~Application() = default;
   virtual HResult ActivePresentation(std::unique_ptr<Presentation>* presentation) = 0;
   virtual HResult ActiveWindow(std::unique_ptr<DocumentWindow>* window) = 0;
+  // "9.0" for PowerPoint 2000 ... "14.0" for 2010.
+  virtual HResult Version(std::string* version) = 0;
+  // Presentations.Open.
+  virtual HResult OpenPresentation(const std::string& path, const OpenArguments& arguments,
+                                   std::unique_ptr<Presentation>* presentation) = 0;
 };
 
 }  // namespace office

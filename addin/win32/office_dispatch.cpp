@@ -19,6 +19,54 @@ namespace {
 
 using office::HResult;
 
+// MsoTriState's true, which PowerPoint's flags take and give.
+constexpr int32_t kMsoTrue = -1;
+
+HResult GetText(IDispatch* object, const char* name, std::string* text) {
+  text->clear();
+  Variant value;
+  RETURN_IF_FAILED(DispatchGet(object, name, &value));
+  return value.ToAnsi(text) ? S_OK : DISP_E_TYPEMISMATCH;
+}
+
+HResult GetFlag(IDispatch* object, const char* name, bool* flag) {
+  *flag = false;
+  Variant value;
+  RETURN_IF_FAILED(DispatchGet(object, name, &value));
+  return value.ToBool(flag) ? S_OK : DISP_E_TYPEMISMATCH;
+}
+
+HResult GetNumber(IDispatch* object, const char* name, int32_t* number) {
+  *number = 0;
+  Variant value;
+  RETURN_IF_FAILED(DispatchGet(object, name, &value));
+  return value.ToInt32(number) ? S_OK : DISP_E_TYPEMISMATCH;
+}
+
+Variant TriState(bool value) { return Variant(value ? kMsoTrue : int32_t{0}); }
+
+// The Count of a collection that a property holds (Presentation.Slides.Count).
+HResult CollectionCount(IDispatch* object, const char* collection, int32_t* count) {
+  *count = 0;
+  ComPtr<IDispatch> items;
+  RETURN_IF_FAILED(DispatchGetObject(object, collection, &items));
+  if (!items) return E_POINTER;
+  return GetNumber(items.get(), "Count", count);
+}
+
+// Item(index) of a collection that a property holds, wrapped in `Adapter`.
+template <class Adapter, class Interface>
+HResult CollectionItem(IDispatch* object, const char* collection, int32_t index,
+                       GuardedCallChecker& checker, std::unique_ptr<Interface>* out) {
+  out->reset();
+  ComPtr<IDispatch> items;
+  RETURN_IF_FAILED(DispatchGetObject(object, collection, &items));
+  if (!items) return E_POINTER;
+  Variant item;
+  const HRESULT hr = DispatchCall(items.get(), "Item", {Variant(index)}, &item);
+  return Wrap<Adapter>(hr, item, checker, out);
+}
+
 class MediaPlayerSettingsAdapter : public office::MediaPlayerSettings, public DispatchAdapter {
  public:
   using DispatchAdapter::DispatchAdapter;
@@ -33,6 +81,7 @@ class MediaPlayerAdapter : public office::MediaPlayer, public DispatchAdapter {
   HResult SetUrl(const std::string& url) override {
     return DispatchPut(object(), "URL", Variant(url));
   }
+  HResult Url(std::string* url) override { return GetText(object(), "URL", url); }
   HResult Settings(std::unique_ptr<office::MediaPlayerSettings>* settings) override {
     ComPtr<IDispatch> result;
     HRESULT hr = VANTORELLE_GUARDED(checker(), "this->get_settings(&ppSettings)",
@@ -53,6 +102,9 @@ class ShockwaveFlashAdapter : public office::ShockwaveFlash, public DispatchAdap
   HResult SetEmbedMovie(bool embed) override {
     return DispatchPut(object(), "EmbedMovie", Variant(embed));
   }
+  HResult Movie(std::string* movie) override { return GetText(object(), "Movie", movie); }
+  HResult Base(std::string* base) override { return GetText(object(), "Base", base); }
+  HResult EmbedMovie(bool* embed) override { return GetFlag(object(), "EmbedMovie", embed); }
 };
 
 class ControlObjectAdapter : public office::ControlObject, public DispatchAdapter {
@@ -90,6 +142,7 @@ class OleFormatAdapter : public office::OleFormat, public DispatchAdapter {
   HResult Object(std::unique_ptr<office::ControlObject>* control) override {
     return GetObject<ControlObjectAdapter>(*this, "Object", control);
   }
+  HResult ProgId(std::string* prog_id) override { return GetText(object(), "ProgID", prog_id); }
 };
 
 class ShapeAdapter : public office::Shape, public DispatchAdapter {
@@ -98,6 +151,8 @@ class ShapeAdapter : public office::Shape, public DispatchAdapter {
   HResult GetOleFormat(std::unique_ptr<office::OleFormat>* format) override {
     return GetObject<OleFormatAdapter>(*this, "OLEFormat", format);
   }
+  HResult Type(int32_t* type) override { return GetNumber(object(), "Type", type); }
+  HResult Name(std::string* name) override { return GetText(object(), "Name", name); }
   HResult SetWidth(float points) override {
     return DispatchPut(object(), "Width", Variant(static_cast<double>(points)));
   }
@@ -124,6 +179,46 @@ class ShapesAdapter : public office::Shapes, public DispatchAdapter {
     ComPtr<IDispatch> added;
     if (SUCCEEDED(hr) && !result.ToDispatch(&added)) hr = DISP_E_TYPEMISMATCH;
     return Wrap<ShapeAdapter>(hr, added, checker(), shape);
+  }
+  HResult Count(int32_t* count) override { return GetNumber(object(), "Count", count); }
+  HResult Item(int32_t index, std::unique_ptr<office::Shape>* shape) override {
+    Variant item;
+    const HRESULT hr = DispatchCall(object(), "Item", {Variant(index)}, &item);
+    return Wrap<ShapeAdapter>(hr, item, checker(), shape);
+  }
+};
+
+// What holds shapes: a slide, a custom layout, a master (Interface).
+template <class Interface>
+class HolderAdapter : public Interface, public DispatchAdapter {
+ public:
+  using DispatchAdapter::DispatchAdapter;
+  HResult GetShapes(std::unique_ptr<office::Shapes>* shapes) override {
+    return GetObject<ShapesAdapter>(*this, "Shapes", shapes);
+  }
+  HResult Name(std::string* name) override { return GetText(object(), "Name", name); }
+};
+
+using ShapeHolderAdapter = HolderAdapter<office::ShapeHolder>;
+
+class MasterAdapter : public HolderAdapter<office::Master> {
+ public:
+  using HolderAdapter::HolderAdapter;
+  HResult CustomLayoutCount(int32_t* count) override {
+    return CollectionCount(object(), "CustomLayouts", count);
+  }
+  HResult CustomLayout(int32_t index, std::unique_ptr<office::ShapeHolder>* layout) override {
+    return CollectionItem<ShapeHolderAdapter>(object(), "CustomLayouts", index, checker(),
+                                              layout);
+  }
+};
+
+class DesignAdapter : public office::Design, public DispatchAdapter {
+ public:
+  using DispatchAdapter::DispatchAdapter;
+  HResult Name(std::string* name) override { return GetText(object(), "Name", name); }
+  HResult SlideMaster(std::unique_ptr<office::Master>* master) override {
+    return GetObject<MasterAdapter>(*this, "SlideMaster", master);
   }
 };
 
@@ -159,7 +254,34 @@ class PresentationAdapter : public office::Presentation, public DispatchAdapter 
     RETURN_IF_FAILED(DispatchGet(object(), "Path", &value));
     return value.ToAnsi(path) ? S_OK : DISP_E_TYPEMISMATCH;
   }
+  HResult FullName(std::string* full_name) override {
+    return GetText(object(), "FullName", full_name);
+  }
   HResult Save() override { return DispatchCall(object(), "Save", {}); }
+  // No format: the copy is saved in the presentation's own.
+  HResult SaveCopyAs(const std::string& path) override {
+    return DispatchCall(object(), "SaveCopyAs", {Variant(path)});
+  }
+  HResult Close() override { return DispatchCall(object(), "Close", {}); }
+  HResult Saved(bool* saved) override { return GetFlag(object(), "Saved", saved); }
+  HResult SetSaved(bool saved) override { return DispatchPut(object(), "Saved", TriState(saved)); }
+  HResult SlideCount(int32_t* count) override { return CollectionCount(object(), "Slides", count); }
+  HResult Slide(int32_t index, std::unique_ptr<office::ShapeHolder>* slide) override {
+    return CollectionItem<ShapeHolderAdapter>(object(), "Slides", index, checker(), slide);
+  }
+  HResult SlideMaster(std::unique_ptr<office::Master>* master) override {
+    return GetObject<MasterAdapter>(*this, "SlideMaster", master);
+  }
+  HResult HasTitleMaster(bool* has) override { return GetFlag(object(), "HasTitleMaster", has); }
+  HResult TitleMaster(std::unique_ptr<office::Master>* master) override {
+    return GetObject<MasterAdapter>(*this, "TitleMaster", master);
+  }
+  HResult DesignCount(int32_t* count) override {
+    return CollectionCount(object(), "Designs", count);
+  }
+  HResult Design(int32_t index, std::unique_ptr<office::Design>* design) override {
+    return CollectionItem<DesignAdapter>(object(), "Designs", index, checker(), design);
+  }
 };
 
 class ApplicationAdapter : public office::Application, public DispatchAdapter {
@@ -170,6 +292,21 @@ class ApplicationAdapter : public office::Application, public DispatchAdapter {
   }
   HResult ActiveWindow(std::unique_ptr<office::DocumentWindow>* window) override {
     return GetObject<DocumentWindowAdapter>(*this, "ActiveWindow", window);
+  }
+  HResult Version(std::string* version) override { return GetText(object(), "Version", version); }
+  // Presentations.Open(FileName, ReadOnly, Untitled, WithWindow).
+  HResult OpenPresentation(const std::string& path, const office::OpenArguments& a,
+                           std::unique_ptr<office::Presentation>* presentation) override {
+    presentation->reset();
+    ComPtr<IDispatch> presentations;
+    RETURN_IF_FAILED(DispatchGetObject(object(), "Presentations", &presentations));
+    if (!presentations) return E_POINTER;
+    Variant opened;
+    const HRESULT hr = DispatchCall(
+        presentations.get(), "Open",
+        {Variant(path), TriState(a.read_only), TriState(a.untitled), TriState(a.with_window)},
+        &opened);
+    return Wrap<PresentationAdapter>(hr, opened, checker(), presentation);
   }
 };
 

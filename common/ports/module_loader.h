@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/insert_request.h"
+#include "common/media_check_call.h"
 
 // The dialog library's entry point is exported undecorated with the standard Windows
 // calling convention; other systems have only one convention.
@@ -26,6 +27,9 @@ class LoadedModule {
   // The "ShowForm" export; empty when the library has none. Valid only while this
   // object lives.
   virtual ShowFormEntry FindShowForm() = 0;
+  // The "ShowMediaCheck" export; null when the library has none. Valid only while this
+  // object lives.
+  virtual ShowMediaCheckFunction FindShowMediaCheck() = 0;
 };
 
 class ModuleLoader {

@@ -18,6 +18,10 @@ class PosixLoadedModule : public LoadedModule {
     return reinterpret_cast<ShowFormFunction>(address);
   }
 
+  ShowMediaCheckFunction FindShowMediaCheck() override {
+    return reinterpret_cast<ShowMediaCheckFunction>(dlsym(object_.get(), kShowMediaCheckExport));
+  }
+
  private:
   unique_dl object_;  // closed with the module
 };

@@ -20,6 +20,11 @@ class WinLoadedModule : public LoadedModule {
     return reinterpret_cast<ShowFormFunction>(reinterpret_cast<void*>(address));
   }
 
+  ShowMediaCheckFunction FindShowMediaCheck() override {
+    FARPROC address = GetProcAddress(module_.get(), kShowMediaCheckExport);
+    return reinterpret_cast<ShowMediaCheckFunction>(reinterpret_cast<void*>(address));
+  }
+
  private:
   unique_hmodule module_;  // freed with the module
 };

@@ -12,13 +12,22 @@
 // journal (its own, or one shared with other fakes) so that a test sees when the
 // library was in memory.
 class FakeModuleLoader : public ModuleLoader {
+  struct Library {
+    ShowFormEntry show_form;
+    ShowMediaCheckFunction show_media_check = nullptr;
+  };
+
  public:
   explicit FakeModuleLoader(std::vector<std::string>* journal = nullptr)
       : journal_(journal ? journal : &own_journal_) {}
 
   // A library at `path` whose ShowForm is `show_form`; an empty function means the
   // library has no such export.
-  void AddLibrary(const std::string& path, ShowFormEntry show_form) { libraries_[path] = show_form; }
+  // Its ShowMediaCheck is `show_media_check`, or none when null.
+  void AddLibrary(const std::string& path, ShowFormEntry show_form,
+                  ShowMediaCheckFunction show_media_check = nullptr) {
+    libraries_[path] = {show_form, show_media_check};
+  }
 
   // The folder that LoadBesideThisModule looks in, with its separator.
   void set_module_folder(std::string folder) { module_folder_ = std::move(folder); }
@@ -40,8 +49,11 @@ class FakeModuleLoader : public ModuleLoader {
  private:
   class Module : public LoadedModule {
    public:
-    Module(FakeModuleLoader* loader, std::string path, ShowFormEntry show_form)
-        : loader_(loader), path_(std::move(path)), show_form_(std::move(show_form)) {
+    Module(FakeModuleLoader* loader, std::string path, const Library& library)
+        : loader_(loader),
+          path_(std::move(path)),
+          show_form_(library.show_form),
+          show_media_check_(library.show_media_check) {
       ++loader_->loaded_;
     }
     ~Module() override {
@@ -59,15 +71,21 @@ class FakeModuleLoader : public ModuleLoader {
       };
     }
 
+    ShowMediaCheckFunction FindShowMediaCheck() override {
+      loader_->journal_->push_back(std::string("GetProcAddress ") + kShowMediaCheckExport);
+      return show_media_check_;
+    }
+
    private:
     FakeModuleLoader* loader_;
     std::string path_;
     ShowFormEntry show_form_;
+    ShowMediaCheckFunction show_media_check_;
   };
 
   std::vector<std::string>* journal_;
   std::vector<std::string> own_journal_;
-  std::map<std::string, ShowFormEntry> libraries_;
+  std::map<std::string, Library> libraries_;
   std::string module_folder_;
   int loaded_ = 0;
 };

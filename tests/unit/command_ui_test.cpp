@@ -37,7 +37,8 @@ struct Connection {
     FakeCommandBars bars(model);
     LoggingFace face(*model);
     LoggingSinks sinks(*model);
-    return AddCommandControls(bars, with_toolbar_button, face, sinks, &controls);
+    return AddCommandControls(bars, with_toolbar_button, "Check \xB2\xE9", face, sinks,
+                              &controls);
   }
 };
 
@@ -63,23 +64,34 @@ Lines MenuItem(const std::string& name, int sink) {
           name + ".Enabled=true", name + ".Visible=true", name + ".Style=3", "face",
           name + ".Visible=true", "sink " + std::to_string(sink)};
 }
+// "Check media" after it, captioned as the language file gives it.
+Lines CheckMediaItem(const std::string& name) {
+  return {"Insert.Controls.Add=1,temporary", name + ".Caption=Check \xB2\xE9",
+          name + ".TooltipText=Check \xB2\xE9", name + ".Tag=VantorelleMenu2",
+          name + ".Enabled=true", name + ".Visible=true", name + ".Style=3", "face",
+          name + ".Visible=true", "sink 3"};
+}
 
 TEST(CommandUi, ToolbarBuildsAddTheButtonThenTheMenuItemSettingEachPropertyInOrder) {
   Connection connection;
   EXPECT_EQ(connection.Run(true), office::kOk);
   EXPECT_EQ(connection.model->log,
-            Concat({kFindStandard, kButton, kReachInsertMenu, MenuItem("control2", 2)}));
+            Concat({kFindStandard, kButton, kReachInsertMenu, MenuItem("control2", 2),
+                    CheckMediaItem("control3")}));
   EXPECT_NE(connection.controls.button, nullptr);
   EXPECT_NE(connection.controls.menu_item, nullptr);
   // Appended at the end of the Insert menu.
-  EXPECT_EQ(connection.model->menu_bar.controls->controls[3]->items->controls.back()->name,
-            "control2");
+  const auto& insert_menu = connection.model->menu_bar.controls->controls[3]->items->controls;
+  EXPECT_EQ(insert_menu[insert_menu.size() - 2]->name, "control2");
+  EXPECT_EQ(insert_menu.back()->name, "control3");
+  EXPECT_NE(connection.controls.check_media_item, nullptr);
 }
 
 TEST(CommandUi, LaterBuildsAddOnlyTheMenuItemOnSinkOne) {
   Connection connection;
   EXPECT_EQ(connection.Run(false), office::kOk);
-  EXPECT_EQ(connection.model->log, Concat({kReachInsertMenu, MenuItem("control1", 1)}));
+  EXPECT_EQ(connection.model->log,
+            Concat({kReachInsertMenu, MenuItem("control1", 1), CheckMediaItem("control2")}));
   EXPECT_EQ(connection.controls.button, nullptr);
   EXPECT_NE(connection.controls.menu_item, nullptr);
 }
@@ -90,9 +102,9 @@ TEST(CommandUi, ASecondConnectionAddsASecondPair) {
   CommandControls first = std::move(connection.controls);
   connection.model->log.clear();
   ASSERT_EQ(connection.Run(true), office::kOk);
-  EXPECT_EQ(connection.model->made, 4);
+  EXPECT_EQ(connection.model->made, 6);
   EXPECT_EQ(connection.model->bars[1].controls->controls.size(), 2u);
-  EXPECT_EQ(connection.model->menu_bar.controls->controls[3]->items->controls.size(), 4u);
+  EXPECT_EQ(connection.model->menu_bar.controls->controls[3]->items->controls.size(), 6u);
 }
 
 TEST(CommandUi, AFailingButtonFaceEndsTheConnectionWithItsCode) {
@@ -121,8 +133,8 @@ TEST(CommandUi, WithoutAStandardBarTheMenuItemStillComes) {
   EXPECT_EQ(connection.controls.button, nullptr);
   EXPECT_NE(connection.controls.menu_item, nullptr);
   const Lines& log = connection.model->log;
-  EXPECT_EQ(std::count(log.begin(), log.end(), "face"), 1) << "the item has its picture";
-  EXPECT_EQ(log.back(), "sink 2");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "face"), 2) << "the items have their picture";
+  EXPECT_EQ(log.back(), "sink 3");
 }
 
 TEST(CommandUi, WithoutAFourthMenuTheButtonStillComes) {

@@ -109,6 +109,8 @@ std::vector<Entry> AllEntries() {
        {"Summary", "NamesThere", "ReportFailed", "ReportLeftOut", "ReportCopyFailed"}) {
     entries.push_back({"MediaCheck", key, kXxxAndYyy});
   }
+  entries.push_back({"AddIn", "CheckMedia"});
+  entries.push_back({"AddIn", "CheckMediaSupertip"});
   return entries;
 }
 

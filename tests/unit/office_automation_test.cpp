@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "addin/command_ui.h"
 #include "addin/office/slide_shapes.h"
+#include "addin/presentation_copy.h"
+#include "addin/presentation_walk.h"
 #include "addin/win32/command_bars_dispatch.h"
 #include "addin/win32/office_dispatch.h"
 #include "common/ports/error_text.h"
@@ -122,7 +125,7 @@ class OfficeAutomation : public testing::Test {
     std::unique_ptr<office::CommandBars> bars;
     EXPECT_EQ(DispatchCommandBars(application_.get(), checker_, &bars), S_OK);
     if (!bars) return E_FAIL;
-    return AddCommandControls(*bars, with_button, face, sinks, made);
+    return AddCommandControls(*bars, with_button, "Check media", face, sinks, made);
   }
 
   int IdOfAdded(std::size_t index) {
@@ -154,25 +157,37 @@ TEST_F(OfficeAutomation, TheAddinsButtonAndMenuItemLandInTheModelWithTheirFaces)
     ASSERT_EQ(DispatchCommandBars(application.get(), checker_, &dispatch_bars), S_OK);
     Sinks sinks;
     CommandControls made;
-    ASSERT_EQ(AddCommandControls(*dispatch_bars, c.with_button, *c.face, sinks, &made), S_OK);
+    ASSERT_EQ(AddCommandControls(*dispatch_bars, c.with_button, "Check media", *c.face, sinks,
+                                 &made),
+              S_OK);
     const std::vector<AddedControl> added = bars.model().AddedControls();
-    ASSERT_EQ(added.size(), c.with_button ? 2u : 1u);
-    std::vector<std::string> expected_bars = {"Menu Bar/Insert"};
-    if (c.with_button) expected_bars.insert(expected_bars.begin(), "Standard");
+    struct Expected {
+      const char* bar;
+      const char* caption;
+      const char* tooltip;
+      const char* tag;
+    };
+    std::vector<Expected> expected = {
+        {"Menu Bar/Insert", "Vantorelle", "Insert Flash, Player or Explorer", "VantorelleMenu1"},
+        {"Menu Bar/Insert", "Check media", "Check media", "VantorelleMenu2"}};
+    if (c.with_button)
+      expected.insert(expected.begin(), {"Standard", "Vantorelle",
+                                         "Insert Flash, Player or Explorer", "VantorelleButton1"});
+    ASSERT_EQ(added.size(), expected.size());
     for (std::size_t i = 0; i < added.size(); ++i) {
       const CommandBarControlState& control = *added[i].control;
-      EXPECT_EQ(added[i].bar, expected_bars[i]);
-      EXPECT_EQ(control.caption, "Vantorelle");
-      EXPECT_EQ(control.tooltip, "Insert Flash, Player or Explorer");
-      EXPECT_EQ(control.tag, i + 1 == added.size() ? "VantorelleMenu1" : "VantorelleButton1");
+      EXPECT_EQ(added[i].bar, expected[i].bar);
+      EXPECT_EQ(control.caption, expected[i].caption);
+      EXPECT_EQ(control.tooltip, expected[i].tooltip);
+      EXPECT_EQ(control.tag, expected[i].tag);
       EXPECT_EQ(control.style, 3);
       EXPECT_TRUE(control.visible && control.enabled && control.temporary);
       EXPECT_EQ(control.face_width, 16);
       EXPECT_EQ(control.face_height, 16);
       EXPECT_NE(bars.Face(control.id), nullptr);
     }
-    // The item comes after PowerPoint's own four items of the Insert menu.
-    EXPECT_EQ(bars.model().menu_bar()->controls[3]->items.size(), 5u);
+    // The items come after PowerPoint's own four items of the Insert menu.
+    EXPECT_EQ(bars.model().menu_bar()->controls[3]->items.size(), 6u);
     sinks.DisconnectAll();
     made = {};
     dispatch_bars.reset();
@@ -240,6 +255,73 @@ TEST_F(OfficeAutomation, TheAddinsWalkAndInsertionLandInTheOneModel) {
   EXPECT_EQ(recorded.properties[2].first, "EmbedMovie");
   EXPECT_EQ(JournalText(recorded.properties[2].second), "true");
   EXPECT_EQ(office_.saves(), 1u);
+}
+
+// The walk and the copy's rewrite through the add-in's late-bound adapters: every place,
+// collection and property is reached by name as in PowerPoint.
+TEST_F(OfficeAutomation, TheWalkAndTheCopysControlsGoThroughTheLateBoundAdapters) {
+  office_.set_version("14.0");
+  RecordingOffice::PresentationState& p = office_.presentation();
+  p.folder = "C:\\Decks";
+  p.file_name = "talk.pptx";
+  p.slides = 2;
+  p.designs = {{"Office Theme", {"Title Only"}}};
+  auto add = [&](ObjectPlace place, const char* name, const char* prog_id,
+                 std::vector<std::pair<std::string, RecordingOffice::PropertyValue>> properties) {
+    RecordingOffice::RecordedShape shape;
+    shape.place = place;
+    shape.name = name;
+    shape.creation.class_name = prog_id;
+    shape.properties = std::move(properties);
+    p.shapes.push_back(shape);
+  };
+  add({ObjectPlaceKind::kSlide, 2, ""}, "intro", "ShockwaveFlash.ShockwaveFlash.10",
+      {{"Movie", std::string("a.swf")}, {"Base", std::string(".")}, {"EmbedMovie", true}});
+  add({ObjectPlaceKind::kLayout, 0, "Title Only"}, "clip", "WMPlayer.OCX.7",
+      {{"URL", std::string("C:\\Media\\b.wmv")}});
+  add({ObjectPlaceKind::kMaster, 0, "Office Theme"}, "logo", "ShockwaveFlash.ShockwaveFlash",
+      {});
+  p.shapes.back().type = 13;  // a picture: passed over
+  const ComPtr<IDispatch> powerpoint_2010 = PowerPointApplication(office_, bars_, "14.0");
+  std::unique_ptr<office::Application> application =
+      DispatchApplication(powerpoint_2010.get(), checker_);
+  std::unique_ptr<office::Presentation> presentation;
+  ASSERT_EQ(application->ActivePresentation(&presentation), S_OK);
+  std::string full_name;
+  ASSERT_EQ(presentation->FullName(&full_name), S_OK);
+  EXPECT_EQ(full_name, "C:\\Decks\\talk.pptx");
+
+  std::vector<std::string> prog_ids;
+  const MediaList list = office::ReadMediaObjects(*application, *presentation, &prog_ids);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(ObjectPlaceText(list[0].place), "slide 2");
+  EXPECT_EQ(list[0].properties.movie, "a.swf");
+  EXPECT_EQ(list[0].properties.base, ".");
+  EXPECT_TRUE(list[0].properties.embed_movie);
+  EXPECT_EQ(ObjectPlaceText(list[1].place), "layout Title Only");
+  EXPECT_EQ(list[1].properties.url, "C:\\Media\\b.wmv");
+  EXPECT_EQ(prog_ids, (std::vector<std::string>{"ShockwaveFlash.ShockwaveFlash.10", "WMPlayer.OCX.7"}));
+  EXPECT_TRUE(p.saved) << "the Saved state is put back through the adapter";
+
+  std::string error;
+  ASSERT_TRUE(office::SavePresentationCopy(*presentation, "E:\\Out\\talk.pptx", &error)) << error;
+  ASSERT_TRUE(office::SetCopyControls(*application, "E:\\Out\\talk.pptx", list,
+                                      {{0, "Movie", "media/a.swf"}, {1, "URL", "media\\b.wmv"}},
+                                      &error))
+      << error;
+  ASSERT_EQ(office_.opened().size(), 1u);
+  const RecordingOffice::PresentationState& copy = *office_.opened()[0];
+  EXPECT_TRUE(copy.closed);
+  EXPECT_EQ(copy.saves, 1u);
+  EXPECT_EQ(JournalText(copy.shapes[0].properties.back().second), "\"media/a.swf\"");
+  EXPECT_EQ(JournalText(copy.shapes[1].properties.back().second), "\"media\\b.wmv\"");
+  // Opening the copy may move the presentations: the active one is asked for again.
+  EXPECT_EQ(JournalText(office_.presentation().shapes[0].properties[0].second), "\"a.swf\"")
+      << "the original stays";
+  const auto& journal = office_.journal();
+  EXPECT_NE(std::find(journal.begin(), journal.end(),
+                      "Presentations.Open \"E:\\Out\\talk.pptx\", false, false, false"),
+            journal.end());
 }
 
 TEST_F(OfficeAutomation, TheMediaPlayerKeepsItsAddressAndSettings) {

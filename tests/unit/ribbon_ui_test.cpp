@@ -11,7 +11,8 @@
 namespace {
 
 TEST(RibbonUi, PutsTheGroupAtTheEndOfTheInsertTabWithEachButton) {
-  const std::string xml = RibbonXml({"Say \"<hi>\" & go\r\n"});
+  const std::string xml = RibbonXml({{"ignored: a fixed label", "Say \"<hi>\" & go\r\n"},
+                                     {"Check <m\xC3\xA9dia>", "Lists & collects"}});
   EXPECT_EQ(xml,
             "<customUI xmlns=\"http://schemas.microsoft.com/office/2006/01/customui\">"
             "<ribbon><tabs><tab idMso=\"TabInsert\">"
@@ -20,15 +21,23 @@ TEST(RibbonUi, PutsTheGroupAtTheEndOfTheInsertTabWithEachButton) {
             "screentip=\"Insert Flash, Player or Explorer\" "
             "supertip=\"Say &quot;&lt;hi&gt;&quot; &amp; go&#13;&#10;\" getImage=\"VantorelleGetImage\" "
             "onAction=\"VantorelleInsertClick\"/>"
+            "<button id=\"VantorelleCheckMedia\" label=\"Check &lt;m\xC3\xA9dia&gt;\" "
+            "size=\"large\" screentip=\"Check &lt;m\xC3\xA9dia&gt;\" "
+            "supertip=\"Lists &amp; collects\" getImage=\"VantorelleGetImage\" "
+            "onAction=\"VantorelleCheckMediaClick\"/>"
             "</group></tab></tabs></ribbon></customUI>");
 }
 
-TEST(RibbonUi, LeavesOutASupertipTheLanguageFileLacks) {
-  for (const std::vector<std::string>& supertips :
-       {std::vector<std::string>{}, std::vector<std::string>{""}}) {
-    const std::string xml = RibbonXml(supertips);
+// A caption the language file lacks leaves the fixed English one.
+TEST(RibbonUi, LeavesOutASupertipAndKeepsTheFixedLabelWhereTheLanguageFileLacksThem) {
+  for (const std::vector<RibbonButtonTexts>& texts :
+       {std::vector<RibbonButtonTexts>{}, std::vector<RibbonButtonTexts>{{"", ""}, {"", ""}}}) {
+    const std::string xml = RibbonXml(texts);
     EXPECT_EQ(xml.find("supertip"), std::string::npos) << xml;
     EXPECT_NE(xml.find("onAction=\"VantorelleInsertClick\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("label=\"Check media\" size=\"large\" screentip=\"Check media\""),
+              std::string::npos)
+        << xml;
   }
 }
 

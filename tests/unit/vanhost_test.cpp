@@ -13,7 +13,10 @@
 #include "vanhost/ribbon_control.h"
 #include "memory_office/recording_office.h"
 #include "vanhost/host_options.h"
+#include "vanhost/disk_office.h"
 #include "vanhost/host_record.h"
+#include "vanhost/host_shapes.h"
+#include "addin/presentation_walk.h"
 
 namespace {
 
@@ -38,8 +41,11 @@ TEST(HostOptions, ReadsTheCommandLineAndRefusesWhatItCannotRun) {
       {{L"--addin", L"A.B"}, false, {}, "give either --folder DIR or --unsaved"},
       {{L"--addin", L"A.B", L"--unsaved", L"--folder", L"C:\\"}, false, {},
        "give either --folder DIR or --unsaved"},
+      {{L"--addin", L"Addlet14.Vantorelle", L"--folder", L"C:\\Decks", L"--click",
+        L"check-media", L"--shapes", L"deck.json"},
+       true, HostOptions::Click::kCheckMedia, ""},
       {{L"--addin", L"A.B", L"--unsaved", L"--click", L"toolbar"}, false, {},
-       "--click takes button, menu or ribbon"},
+       "--click takes button, menu, ribbon or check-media"},
       // A ProgID that names no build leaves the version to the option.
       {{L"--addin", L"A.B", L"--unsaved"}, false, {}, "--powerpoint is required for A.B"},
       {{L"--addin", L"Addlet11x.Vantorelle", L"--unsaved"}, false, {},
@@ -185,14 +191,92 @@ TEST(HostRecord, WritesControlsShapesWithPropertiesInOrderSavesAndTheConnection)
         "Movie": "FLVPLAYER.SWF?FILE=CLIP.FLV",
         "EmbedMovie": false,
         "Base": "."
-      }
+      },
+      "place": {
+        "kind": "slide",
+        "slide": 1
+      },
+      "name": "OBJECT 2"
     }
   ],
   "saves": 1,
+  "saved": true,
+  "copies": [],
   "connected": true,
   "disconnected": false
 }
 )");
+}
+
+// What --shapes starts with is walked as PowerPoint's own presentation, and a copy saved
+// through SaveCopyAs opens again from its file with the same places, names and values.
+TEST(HostShapes, AStartingPresentationAndItsCopyOnTheDisk) {
+  const std::string json = R"({
+    "file": "talk.ppt", "slides": 2, "title_master": true,
+    "designs": [{"name": "Office Theme", "layouts": ["Title Only"]}],
+    "shapes": [
+      {"class": "ShockwaveFlash.ShockwaveFlash.10", "name": "intro",
+       "place": {"kind": "slide", "slide": 2},
+       "properties": {"Movie": "intro.swf", "Base": ".", "EmbedMovie": true}},
+      {"class": "WMPlayer.OCX.7", "name": "clip", "place": {"kind": "layout", "name": "Title Only"},
+       "properties": {"URL": "clip.wmv"}},
+      {"class": "ShockwaveFlash.ShockwaveFlash", "name": "broken", "loads": false,
+       "place": {"kind": "master", "name": "Office Theme"}},
+      {"class": "Forms.Image.1", "name": "picture", "type": 13}
+    ]})";
+  class Office : public DiskOffice {};
+  Office office;
+  office.set_version("14.0");
+  office.set_presentation_path("C:\\Decks");
+  std::string error;
+  ASSERT_TRUE(ReadPresentationJson(json, [](const std::string& t) { return t; },
+                                   &office.presentation(), &error))
+      << error;
+  EXPECT_EQ(office.presentation().folder, "C:\\Decks");
+  std::unique_ptr<office::Presentation> presentation;
+  ASSERT_EQ(office.ActivePresentation(&presentation), S_OK);
+  const MediaList list = office::ReadMediaObjects(office, *presentation);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(ObjectPlaceText(list[0].place) + " " + list[0].shape_name + " " +
+                list[0].properties.movie,
+            "slide 2 intro intro.swf");
+  EXPECT_EQ(ObjectPlaceText(list[1].place) + " " + list[1].properties.url,
+            "master Office Theme ");
+  EXPECT_FALSE(list[1].readable);
+  EXPECT_EQ(ObjectPlaceText(list[2].place) + " " + list[2].properties.url,
+            "layout Title Only clip.wmv");
+
+  wchar_t temp[MAX_PATH];
+  ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
+  const std::string copy_path = BytesFromWide(temp, CP_ACP) + "vanhost_copy_test.ppt";
+  ASSERT_EQ(presentation->SaveCopyAs(copy_path), S_OK);
+  std::unique_ptr<office::Presentation> copy;
+  ASSERT_EQ(office.OpenPresentation(copy_path, office::OpenArguments(), &copy), S_OK);
+  const MediaList reopened = office::ReadMediaObjects(office, *copy);
+  DeleteFileW(WideFromBytes(copy_path, CP_ACP).c_str());
+  ASSERT_EQ(reopened.size(), list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    EXPECT_TRUE(SamePlace(reopened[i].place, list[i].place)) << i;
+    EXPECT_EQ(reopened[i].shape_name, list[i].shape_name);
+    EXPECT_EQ(reopened[i].readable, list[i].readable);
+    EXPECT_EQ(reopened[i].properties.movie, list[i].properties.movie);
+    EXPECT_EQ(reopened[i].properties.embed_movie, list[i].properties.embed_movie);
+    EXPECT_EQ(reopened[i].properties.url, list[i].properties.url);
+  }
+  std::string full_name;
+  ASSERT_EQ(copy->FullName(&full_name), S_OK);
+  EXPECT_EQ(full_name, copy_path);
+}
+
+TEST(HostShapes, AFileThatIsNoPresentationIsRefusedWithTheReason) {
+  for (const char* json : {"[1, 2]", "{\"shapes\": [{\"place\": {\"kind\": \"handout\"}}]}",
+                           "{\"slides\": \"two\"}", "{"}) {
+    SCOPED_TRACE(json);
+    RecordingOffice::PresentationState state;
+    std::string error;
+    EXPECT_FALSE(ReadPresentationJson(json, [](const std::string& t) { return t; }, &state, &error));
+    EXPECT_NE(error, "");
+  }
 }
 
 TEST(HostRecord, WritesTheRibbonAsReadOrWhyItWasDropped) {

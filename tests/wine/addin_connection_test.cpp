@@ -153,6 +153,13 @@ std::vector<std::string> MenuItemSteps(const std::string& name, const std::strin
           name + ".Visible=true"};
 }
 
+// "Check media", after it; without a language file it keeps its English caption.
+std::vector<std::string> CheckMediaSteps(const std::string& name, const std::string& face) {
+  return {"Insert.Add", name + ".Caption=Check media", name + ".TooltipText=Check media",
+          name + ".Tag=VantorelleMenu2", name + ".Enabled=true", name + ".Visible=true",
+          name + ".Style=3", name + "." + face, name + ".Visible=true"};
+}
+
 std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> all;
   for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -174,7 +181,7 @@ class AddinConnection : public testing::Test {
   _IDTExtensibility2* Make(const AddinBuild& build) {
     AddinPorts ports{clock_,     prompt_,   error_text_,    debugger_,
                      files_,     remover_,  registry_,      locale_,
-                     loader_,    GetModuleHandleW(nullptr)};
+                     loader_,    GetModuleHandleW(nullptr), SystemCodePageConverter()};
     EXPECT_EQ(TVantorelleImpl::Create(build, ports, nullptr, IID__IDTExtensibility2,
                                       reinterpret_cast<void**>(addin_.put())),
               S_OK);
@@ -201,10 +208,12 @@ TEST_F(AddinConnection, The2003BuildSetsUpButtonAndMenuItemInOrderWithPictures) 
   Make(kBuild2003);
   EXPECT_EQ(Connect(), S_OK);
   EXPECT_EQ(office_.log, Concat({{"CommandBars"}, kButtonSteps, {"ActiveMenuBar"},
-                                 MenuItemSteps("control2", "Picture")}));
-  ASSERT_EQ(office_.Made().size(), 2u);
+                                 MenuItemSteps("control2", "Picture"),
+                                 CheckMediaSteps("control3", "Picture")}));
+  ASSERT_EQ(office_.Made().size(), 3u);
   EXPECT_TRUE(office_.Listening(0));
   EXPECT_TRUE(office_.Listening(1));
+  EXPECT_TRUE(office_.Listening(2));
   EXPECT_EQ(ClipboardText(), kUserText);
 }
 
@@ -212,9 +221,11 @@ TEST_F(AddinConnection, The2010BuildSetsUpTheMenuItemAlone) {
   Make(kBuild2010);
   EXPECT_EQ(Connect(), S_OK);
   EXPECT_EQ(office_.log,
-            Concat({{"CommandBars", "ActiveMenuBar"}, MenuItemSteps("control1", "Picture")}));
-  ASSERT_EQ(office_.Made().size(), 1u);
+            Concat({{"CommandBars", "ActiveMenuBar"}, MenuItemSteps("control1", "Picture"),
+                    CheckMediaSteps("control2", "Picture")}));
+  ASSERT_EQ(office_.Made().size(), 2u);
   EXPECT_TRUE(office_.Listening(0));
+  EXPECT_TRUE(office_.Listening(1));
   EXPECT_EQ(ClipboardText(), kUserText);
 }
 
@@ -224,7 +235,8 @@ TEST_F(AddinConnection, The2000BuildPastesThePictureAndGivesTheClipboardBack) {
   std::vector<std::string> button = kButtonSteps;
   button[2] = "control1.PasteFace";
   EXPECT_EQ(office_.log, Concat({{"CommandBars"}, button, {"ActiveMenuBar"},
-                                 MenuItemSteps("control2", "PasteFace")}));
+                                 MenuItemSteps("control2", "PasteFace"),
+                                 CheckMediaSteps("control3", "PasteFace")}));
   // The stand-in took each face from the clipboard.
   for (const auto& control : office_.Made()) {
     EXPECT_EQ(control->face_width, 16);
@@ -239,13 +251,11 @@ TEST_F(AddinConnection, ASecondConnectionAddsASecondPair) {
   ASSERT_EQ(Connect(), S_OK);
   ASSERT_EQ(addin_->OnDisconnection(ext_dm_UserClosed, nullptr), S_OK);
   ASSERT_EQ(Connect(), S_OK);
-  ASSERT_EQ(office_.Made().size(), 4u);
+  ASSERT_EQ(office_.Made().size(), 6u);
   EXPECT_EQ(std::count(office_.log.begin(), office_.log.end(), "Standard.Add"), 2);
-  EXPECT_EQ(std::count(office_.log.begin(), office_.log.end(), "Insert.Add"), 2);
-  EXPECT_FALSE(office_.Listening(0));
-  EXPECT_FALSE(office_.Listening(1));
-  EXPECT_TRUE(office_.Listening(2));
-  EXPECT_TRUE(office_.Listening(3));
+  EXPECT_EQ(std::count(office_.log.begin(), office_.log.end(), "Insert.Add"), 4);
+  for (std::size_t control = 0; control < 6; ++control)
+    EXPECT_EQ(office_.Listening(control), control >= 3) << control;
 }
 
 TEST_F(AddinConnection, DisconnectionUnadvisesEverySink) {
@@ -259,10 +269,12 @@ TEST_F(AddinConnection, DisconnectionUnadvisesEverySink) {
   }
 }
 
-TEST_F(AddinConnection, AClickRunsTheInsertCommandOnceAndLeavesCancelDefault) {
+// The button and the first item insert, the third control checks media: each reads the
+// active presentation once.
+TEST_F(AddinConnection, AClickRunsItsCommandOnceAndLeavesCancelDefault) {
   Make(kBuild2003);
   ASSERT_EQ(Connect(), S_OK);
-  for (size_t control = 0; control < 2; ++control) {
+  for (size_t control = 0; control < 3; ++control) {
     VARIANT_BOOL cancel_default = VARIANT_FALSE;
     office_.office.active_presentation_reads = 0;
     EXPECT_TRUE(office_.Click(control, &cancel_default));
@@ -271,16 +283,21 @@ TEST_F(AddinConnection, AClickRunsTheInsertCommandOnceAndLeavesCancelDefault) {
   }
 }
 
-TEST_F(AddinConnection, AClickDuringARunningCommandDoesNothing) {
+TEST_F(AddinConnection, AClickOfEitherCommandDuringARunningCommandDoesNothing) {
   Make(kBuild2003);
   ASSERT_EQ(Connect(), S_OK);
-  office_.office.on_active_presentation = [this] {
+  const std::pair<std::size_t, std::size_t> cases[] = {{0, 1}, {0, 2}, {2, 0}, {2, 2}};
+  for (const auto& [first, second] : cases) {
+    SCOPED_TRACE(std::to_string(first) + " then " + std::to_string(second));
+    office_.office.active_presentation_reads = 0;
+    office_.office.on_active_presentation = [this, second = second] {
+      VARIANT_BOOL cancel_default = VARIANT_FALSE;
+      office_.Click(second, &cancel_default);
+    };
     VARIANT_BOOL cancel_default = VARIANT_FALSE;
-    office_.Click(1, &cancel_default);
-  };
-  VARIANT_BOOL cancel_default = VARIANT_FALSE;
-  EXPECT_TRUE(office_.Click(0, &cancel_default));
-  EXPECT_EQ(office_.office.active_presentation_reads, 1);
+    EXPECT_TRUE(office_.Click(first, &cancel_default));
+    EXPECT_EQ(office_.office.active_presentation_reads, 1);
+  }
 }
 
 TEST_F(AddinConnection, TheObjectOutlivesADisconnectionAndReleaseDuringTheCommand) {
@@ -309,7 +326,8 @@ TEST_F(AddinConnection, WithoutAStandardBarTheMenuItemStillComesWithItsPicture) 
   Make(kBuild2003);
   EXPECT_EQ(Connect(), S_OK);
   EXPECT_EQ(office_.log,
-            Concat({{"CommandBars", "ActiveMenuBar"}, MenuItemSteps("control1", "Picture")}));
+            Concat({{"CommandBars", "ActiveMenuBar"}, MenuItemSteps("control1", "Picture"),
+                    CheckMediaSteps("control2", "Picture")}));
   EXPECT_TRUE(office_.Listening(0));
 }
 
@@ -411,7 +429,8 @@ class AddinRibbon : public AddinConnection {
     files_.set_module_folder("C:\\Addin\\");
     files_.AddFile("C:\\Addin\\Languages\\ChineseGB.ini",
                    "[LanguageProperty]\r\nCharSet=134\r\n[AddIn]\r\n"
-                   "Supertip=\xB2\xE5\xC8\xEB <Flash> & \"more\"\r\n");
+                   "Supertip=\xB2\xE5\xC8\xEB <Flash> & \"more\"\r\n"
+                   "CheckMedia=\xBC\xEC\xB2\xE9\r\n");
     locale_.set_lang_id(0x0804);
   }
 
@@ -451,7 +470,12 @@ TEST_F(AddinRibbon, GetCustomUIGivesTheGroupForPowerPointsRibbonAloneBeforeAnyCo
   ASSERT_EQ(seen.groups.size(), 1u);
   EXPECT_EQ(seen.groups[0].id, "VantorelleGroup");
   EXPECT_EQ(seen.groups[0].label, "Vantorelle");
-  ASSERT_EQ(seen.groups[0].buttons.size(), 1u);
+  ASSERT_EQ(seen.groups[0].buttons.size(), 2u);
+  const RibbonButtonSeen& check = seen.groups[0].buttons[1];
+  EXPECT_EQ(check.id, "VantorelleCheckMedia");
+  EXPECT_EQ(check.label, "\xE6\xA3\x80\xE6\x9F\xA5");
+  EXPECT_EQ(check.screentip, check.label);
+  EXPECT_EQ(check.supertip, "");
   const RibbonButtonSeen& button = seen.groups[0].buttons[0];
   EXPECT_EQ(button.id, "VantorelleInsert");
   EXPECT_EQ(button.label, "Vantorelle");

@@ -336,17 +336,25 @@ bool HasRibbon(const std::string& progid) {
 
 void CheckControls(const Json& controls, const std::string& progid) {
   const bool with_button = !HasRibbon(progid);
-  std::vector<std::pair<std::string, std::string>> expected;  // bar, tag
-  if (with_button) expected.push_back({"Standard", "VantorelleButton1"});
-  expected.push_back({"Menu Bar/Insert", "VantorelleMenu1"});
+  struct Control {
+    const char* bar;
+    const char* caption;
+    const char* tooltip;
+    const char* tag;
+  };
+  std::vector<Control> expected;
+  const char* kInsertTip = "Insert Flash, Player or Explorer";
+  if (with_button) expected.push_back({"Standard", "Vantorelle", kInsertTip, "VantorelleButton1"});
+  expected.push_back({"Menu Bar/Insert", "Vantorelle", kInsertTip, "VantorelleMenu1"});
+  expected.push_back({"Menu Bar/Insert", "Check media", "Check media", "VantorelleMenu2"});
   Check(controls.size() == expected.size(),
         "the add-in added " + std::to_string(expected.size()) + " controls: " + controls.dump());
   for (std::size_t i = 0; i < controls.size() && i < expected.size(); ++i) {
     const Json& c = controls[i];
-    const Json want = {{"bar", expected[i].first},
-                       {"caption", "Vantorelle"},
-                       {"tooltip", "Insert Flash, Player or Explorer"},
-                       {"tag", expected[i].second},
+    const Json want = {{"bar", expected[i].bar},
+                       {"caption", expected[i].caption},
+                       {"tooltip", expected[i].tooltip},
+                       {"tag", expected[i].tag},
                        {"style", 3},
                        {"visible", true},
                        {"enabled", true},
@@ -400,6 +408,15 @@ void CheckRibbon(const Json& record, const std::string& progid) {
              "Insert a Flash movie, an FLV or MP3 player, a scrolling text, a photo album, a "
              "clock, a Windows Media Player or a web page button on the current slide. The "
              "files it needs go into the presentation's folder."},
+            {"picture", {32, 32, 32}}},
+           {{"id", "VantorelleCheckMedia"},
+            {"label", "Check media"},
+            {"size", "large"},
+            {"screentip", "Check media"},
+            {"supertip",
+             "List the Flash and Windows Media Player objects of the presentation with the "
+             "files they need and whether each is found, and collect the presentation with its "
+             "files into a folder."},
             {"picture", {32, 32, 32}}}}}}}},
       {"errors", Json::array()}};
   const Json got = record.value("ribbon", Json());

@@ -63,12 +63,52 @@ std::function<HRESULT(const Variant&)> Points(std::function<office::HResult(floa
   };
 }
 
+// A property's getter over the model's: the value it reads, as a Variant.
+template <class T>
+AutomationObject::Member Getter(std::function<office::HResult(T*)> get) {
+  return [get](const Args&, Variant* result) {
+    T value{};
+    const office::HResult status = get(&value);
+    if (!office::Failed(status)) *result = Variant(value);
+    return static_cast<HRESULT>(status);
+  };
+}
+
+// A collection's Item(index), from 1: the model's item made an automation object.
+template <class T>
+AutomationObject::Member ItemMember(
+    std::function<office::HResult(int32_t, std::unique_ptr<T>*)> item,
+    std::function<ComPtr<IDispatch>(std::shared_ptr<T>)> make) {
+  return [item, make](const Args& args, Variant* result) {
+    int32_t index = 0;
+    if (args.size() != 1 || !args[0].ToInt32(&index)) return DISP_E_TYPEMISMATCH;
+    std::unique_ptr<T> next;
+    const office::HResult status = item(index, &next);
+    if (office::Failed(status)) return static_cast<HRESULT>(status);
+    if (next) *result = Variant(make(Keep(std::move(next))).get());
+    return static_cast<HRESULT>(status);
+  };
+}
+
+// A collection of the model folded into a count and an item by index.
+template <class T>
+ComPtr<IDispatch> CollectionObject(std::function<office::HResult(int32_t*)> count,
+                                   std::function<office::HResult(int32_t, std::unique_ptr<T>*)> item,
+                                   std::function<ComPtr<IDispatch>(std::shared_ptr<T>)> make) {
+  auto object = MakeCom<AutomationObject>();
+  object->OnGet("Count", Getter<int32_t>(count)).OnCall("Item", ItemMember<T>(item, make));
+  return object;
+}
+
 ComPtr<IDispatch> FlashObject(std::shared_ptr<office::ShockwaveFlash> flash) {
   auto object = MakeCom<AutomationObject>();
   object->AcceptInterface(kShockwaveFlashInterface)
       .OnPut("Movie", Text([flash](const std::string& v) { return flash->SetMovie(v); }))
       .OnPut("Base", Text([flash](const std::string& v) { return flash->SetBase(v); }))
-      .OnPut("EmbedMovie", Flag([flash](bool v) { return flash->SetEmbedMovie(v); }));
+      .OnPut("EmbedMovie", Flag([flash](bool v) { return flash->SetEmbedMovie(v); }))
+      .OnGet("Movie", Getter<std::string>([flash](std::string* v) { return flash->Movie(v); }))
+      .OnGet("Base", Getter<std::string>([flash](std::string* v) { return flash->Base(v); }))
+      .OnGet("EmbedMovie", Getter<bool>([flash](bool* v) { return flash->EmbedMovie(v); }));
   return object;
 }
 
@@ -82,6 +122,7 @@ ComPtr<IDispatch> MediaPlayerObject(std::shared_ptr<office::MediaPlayer> player)
   auto object = MakeCom<AutomationObject>();
   object->AcceptInterface(kWmpPlayer4Interface)
       .OnPut("URL", Text([player](const std::string& v) { return player->SetUrl(v); }))
+      .OnGet("URL", Getter<std::string>([player](std::string* v) { return player->Url(v); }))
       .OnGet("settings", Walk<office::MediaPlayerSettings>(
                              [player](auto* out) { return player->Settings(out); }, SettingsObject));
   return object;
@@ -122,9 +163,12 @@ ComPtr<IDispatch> StepObject(const char* property, AutomationObject::Member next
 }
 
 ComPtr<IDispatch> OleFormatObject(std::shared_ptr<office::OleFormat> format) {
-  return StepObject("Object", Walk<office::ControlObject>(
-                                  [format](auto* out) { return format->Object(out); },
-                                  ControlObject));
+  ComPtr<IDispatch> object = StepObject(
+      "Object", Walk<office::ControlObject>([format](auto* out) { return format->Object(out); },
+                                            ControlObject));
+  static_cast<AutomationObject*>(object.get())
+      ->OnGet("ProgID", Getter<std::string>([format](std::string* v) { return format->ProgId(v); }));
+  return object;
 }
 
 ComPtr<IDispatch> ShapeObject(std::shared_ptr<office::Shape> shape) {
@@ -132,6 +176,8 @@ ComPtr<IDispatch> ShapeObject(std::shared_ptr<office::Shape> shape) {
   object->OnGet("OLEFormat", Walk<office::OleFormat>(
                                  [shape](auto* out) { return shape->GetOleFormat(out); },
                                  OleFormatObject))
+      .OnGet("Type", Getter<int32_t>([shape](int32_t* v) { return shape->Type(v); }))
+      .OnGet("Name", Getter<std::string>([shape](std::string* v) { return shape->Name(v); }))
       .OnPut("Width", Points([shape](float v) { return shape->SetWidth(v); }))
       .OnPut("Height", Points([shape](float v) { return shape->SetHeight(v); }))
       .OnCall("Delete", [shape](const Args&, Variant*) {
@@ -185,7 +231,45 @@ ComPtr<IDispatch> ShapesObject(std::shared_ptr<office::Shapes> shapes) {
   auto object = MakeCom<AutomationObject>();
   object->OnCall("AddOLEObject", [shapes](const Args& args, Variant* result) {
     return AddOleObject(*shapes, args, result);
-  });
+  })
+      .OnGet("Count", Getter<int32_t>([shapes](int32_t* v) { return shapes->Count(v); }))
+      .OnCall("Item", ItemMember<office::Shape>(
+                          [shapes](int32_t index, auto* out) { return shapes->Item(index, out); },
+                          ShapeObject));
+  return object;
+}
+
+// A slide or a custom layout.
+ComPtr<IDispatch> HolderObject(std::shared_ptr<office::ShapeHolder> holder) {
+  auto object = MakeCom<AutomationObject>();
+  object->OnGet("Shapes", Walk<office::Shapes>([holder](auto* out) { return holder->GetShapes(out); },
+                                               ShapesObject))
+      .OnGet("Name", Getter<std::string>([holder](std::string* v) { return holder->Name(v); }));
+  return object;
+}
+
+ComPtr<IDispatch> MasterObject(std::shared_ptr<office::Master> master) {
+  ComPtr<IDispatch> object = HolderObject(master);
+  static_cast<AutomationObject*>(object.get())
+      ->OnGet("CustomLayouts", [master](const Args&, Variant* result) {
+        *result = Variant(CollectionObject<office::ShapeHolder>(
+                              [master](int32_t* count) { return master->CustomLayoutCount(count); },
+                              [master](int32_t index, auto* out) {
+                                return master->CustomLayout(index, out);
+                              },
+                              HolderObject)
+                              .get());
+        return S_OK;
+      });
+  return object;
+}
+
+ComPtr<IDispatch> DesignObject(std::shared_ptr<office::Design> design) {
+  auto object = MakeCom<AutomationObject>();
+  object->OnGet("Name", Getter<std::string>([design](std::string* v) { return design->Name(v); }))
+      .OnGet("SlideMaster", Walk<office::Master>(
+                                [design](auto* out) { return design->SlideMaster(out); },
+                                MasterObject));
   return object;
 }
 
@@ -207,6 +291,42 @@ ComPtr<IDispatch> WindowObject(std::shared_ptr<office::DocumentWindow> window) {
                                      SelectionObject));
 }
 
+// What the check of the presentation's media and the collection use.
+void AddPresentationMembers(AutomationObject& object,
+                            std::shared_ptr<office::Presentation> presentation) {
+  const std::shared_ptr<office::Presentation> p = presentation;
+  object.OnGet("FullName", Getter<std::string>([p](std::string* v) { return p->FullName(v); }))
+      .OnGet("Saved", Getter<bool>([p](bool* v) { return p->Saved(v); }))
+      .OnPut("Saved", Flag([p](bool v) { return p->SetSaved(v); }))
+      .OnGet("HasTitleMaster", Getter<bool>([p](bool* v) { return p->HasTitleMaster(v); }))
+      .OnGet("SlideMaster",
+             Walk<office::Master>([p](auto* out) { return p->SlideMaster(out); }, MasterObject))
+      .OnGet("TitleMaster",
+             Walk<office::Master>([p](auto* out) { return p->TitleMaster(out); }, MasterObject))
+      .OnCall("SaveCopyAs", [p](const Args& args, Variant*) {
+        std::string path;
+        if (args.empty() || !args[0].ToAnsi(&path)) return DISP_E_TYPEMISMATCH;
+        return static_cast<HRESULT>(p->SaveCopyAs(path));
+      })
+      .OnCall("Close", [p](const Args&, Variant*) { return static_cast<HRESULT>(p->Close()); })
+      .OnGet("Slides", [p](const Args&, Variant* result) {
+        *result = Variant(CollectionObject<office::ShapeHolder>(
+                              [p](int32_t* count) { return p->SlideCount(count); },
+                              [p](int32_t index, auto* out) { return p->Slide(index, out); },
+                              HolderObject)
+                              .get());
+        return S_OK;
+      })
+      .OnGet("Designs", [p](const Args&, Variant* result) {
+        *result = Variant(CollectionObject<office::Design>(
+                              [p](int32_t* count) { return p->DesignCount(count); },
+                              [p](int32_t index, auto* out) { return p->Design(index, out); },
+                              DesignObject)
+                              .get());
+        return S_OK;
+      });
+}
+
 ComPtr<IDispatch> PresentationObject(std::shared_ptr<office::Presentation> presentation) {
   auto object = MakeCom<AutomationObject>();
   object->OnGet("Path",
@@ -219,6 +339,30 @@ ComPtr<IDispatch> PresentationObject(std::shared_ptr<office::Presentation> prese
       .OnCall("Save", [presentation](const Args&, Variant*) {
         return static_cast<HRESULT>(presentation->Save());
       });
+  AddPresentationMembers(*object.get(), presentation);
+  return object;
+}
+
+// Presentations.Open(FileName, ReadOnly, Untitled, WithWindow).
+ComPtr<IDispatch> PresentationsObject(office::Application& model) {
+  auto object = MakeCom<AutomationObject>();
+  office::Application* application = &model;
+  object->OnCall("Open", [application](const Args& args, Variant* result) {
+    office::OpenArguments a;
+    std::string path;
+    auto flag = [](const Variant& v, bool* out) { return v.ToBool(out); };
+    auto text = [](const Variant& v, std::string* out) { return v.ToAnsi(out); };
+    if (!Argument(args, 0, std::string(), text, &path) ||
+        !Argument(args, 1, false, flag, &a.read_only) ||
+        !Argument(args, 2, false, flag, &a.untitled) ||
+        !Argument(args, 3, true, flag, &a.with_window))
+      return DISP_E_TYPEMISMATCH;
+    std::unique_ptr<office::Presentation> opened;
+    const office::HResult status = application->OpenPresentation(path, a, &opened);
+    if (office::Failed(status)) return static_cast<HRESULT>(status);
+    if (opened) *result = Variant(PresentationObject(Keep(std::move(opened))).get());
+    return static_cast<HRESULT>(status);
+  });
   return object;
 }
 
@@ -244,6 +388,10 @@ ComPtr<IDispatch> PowerPointApplication(office::Application& office, CommandBars
       .OnGet("ActiveWindow",
              Walk<office::DocumentWindow>([model](auto* out) { return model->ActiveWindow(out); },
                                           WindowObject))
+      .OnGet("Presentations", [model](const Args&, Variant* result) {
+        *result = Variant(PresentationsObject(*model).get());
+        return S_OK;
+      })
       .OnGet("CommandBars", [command_bars](const Args&, Variant* result) {
         RETURN_IF_FAILED(command_bars->Observe("CommandBars"));
         *result = Variant(command_bars->Bars().get());
