@@ -299,13 +299,8 @@ LRESULT HostWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
       if (toolbar_) Layout();
       InvalidateRect(handle(), nullptr, TRUE);
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle(), &paint);
-      PaintSlide(dc);
-      EndPaint(handle(), &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintWith([this](HDC dc) { PaintSlide(dc); });
     case WM_COMMAND:
       if (ControlOfCommand(LOWORD(w))) {
         bars_.Click(static_cast<int>(LOWORD(w) - kFirstCommand));

@@ -165,13 +165,8 @@ void RibbonView::PressAt(POINT point) {
 
 LRESULT RibbonView::OnMessage(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle(), &paint);
-      Paint(dc);
-      EndPaint(handle(), &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintWith([this](HDC dc) { Paint(dc); });
     case WM_LBUTTONUP:
       PressAt({static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))});
       return 0;

@@ -81,13 +81,8 @@ void HintWindow::Paint(HDC dc) const {
 
 LRESULT HintWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle(), &paint);
-      Paint(dc);
-      EndPaint(handle(), &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintWith([this](HDC dc) { Paint(dc); });
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
     case WM_NCHITTEST:

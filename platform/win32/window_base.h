@@ -41,6 +41,15 @@ class WindowBase {
   // The window is gone (WM_NCDESTROY): handle() is null from here.
   virtual void OnWindowGone() {}
   LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
+  // WM_PAINT's answer: `paint` draws on the window's device context for the update.
+  template <typename Paint>
+  LRESULT PaintWith(Paint paint) {
+    PAINTSTRUCT painting;
+    HDC dc = BeginPaint(window_, &painting);
+    paint(dc);
+    EndPaint(window_, &painting);
+    return 0;
+  }
 
  private:
   HWND window_ = nullptr;
