@@ -125,7 +125,10 @@ void MediaCheckPresenter::MakeRows(const std::vector<MediaCheckEntry>& entries) 
     } else if (object.needs.files.empty() && object.needs.web_addresses.empty()) {
       add("", presentation_.empty() ? "" : Text(kNoFileState));
     }
-    for (const NeededFile& file : object.needs.files) add(SystemText(file.written), FileState(file));
+    // Where the file is looked for, so that an album's picture reads "Images001\Pic1.jpg",
+    // not its bare name; a refused name was never resolved, so it is shown as written.
+    for (const NeededFile& file : object.needs.files)
+      add(SystemText(file.path.empty() ? file.written : file.path), FileState(file));
     for (const std::string& address : object.needs.web_addresses)
       add(SystemText(address), Text(kWebAddressState));
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,15 +87,21 @@ TEST_F(MediaCheckPresenterTest, ListsEveryObjectsFilesWithTheirStatesAndPlaces) 
   };
   const MediaCheckData& data = Open(entries).data();
 
+  // A file is shown where it is looked for: the FLV player's files below its Base.
+  const auto at = [](const char* folder, const char* name) {
+    std::string path = std::string(folder) + "\\" + name;
+    std::replace(path.begin(), path.end(), '\\', kPathSeparator);
+    return path;
+  };
   const std::vector<std::vector<std::string>> expected = {
       {"Slide 1", "Flash movie", "Shockwave Flash Object 1", "movie.swf", "Found"},
-      {"Slide 2", "FLV Player", "Shockwave Flash Object 2", "FLVPlayer.swf",
+      {"Slide 2", "FLV Player", "Shockwave Flash Object 2", at("C:\\elsewhere", "FLVPlayer.swf"),
        "Found, outside the presentation's folder"},
-      {"Slide 2", "FLV Player", "Shockwave Flash Object 2", "clip.flv",
+      {"Slide 2", "FLV Player", "Shockwave Flash Object 2", at("C:\\elsewhere", "clip.flv"),
        "Found, outside the presentation's folder"},
-      {"Master: Ocean", "Media Player", "Windows Media Player", "C:\\videos\\gone.wmv",
+      {"Master: Ocean", "Media Player", "Windows Media Player", at("C:\\videos", "gone.wmv"),
        "Missing, outside the presentation's folder"},
-      {"Master", "Media Player", "Windows Media Player", "C:\\videos\\talk.wmv",
+      {"Master", "Media Player", "Windows Media Player", at("C:\\videos", "talk.wmv"),
        "Found, outside the presentation's folder"},
       {"Layout: Title Only", "Flash movie", "Shockwave Flash Object 0", "gone.swf", "Missing"},
       {"Title master", "Flash movie", "Shockwave Flash Object 0", "..\\up.swf",

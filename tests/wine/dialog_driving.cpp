@@ -227,6 +227,38 @@ std::string ReadFile(const std::string& path) {
   return bytes;
 }
 
+bool StartProgram(std::wstring command, const std::wstring& said, PROCESS_INFORMATION* started) {
+  SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+  HANDLE output = CreateFileW(said.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                              CREATE_ALWAYS, 0, nullptr);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = output;
+  startup.hStdError = output;
+  const bool ok = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 nullptr, &startup, started);
+  CloseHandle(output);
+  return ok;
+}
+
+int WaitForProgram(const PROCESS_INFORMATION& started, const std::string& name) {
+  const bool ended = WaitForSingleObject(started.hProcess, kPatience) == WAIT_OBJECT_0;
+  Check(ended, name + " ends once the command returned");
+  if (!ended) {
+    PrintTopLevelWindows();
+    TerminateProcess(started.hProcess, 1);
+  }
+  DWORD exit_code = 0;
+  GetExitCodeProcess(started.hProcess, &exit_code);
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
+  return ended ? static_cast<int>(exit_code) : -1;
+}
+
+std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
 bool SaveWindowPicture(HWND window, const std::string& path) {
   return SaveWindowPicture(window, Wide(path));
 }
@@ -237,24 +269,65 @@ void SelectListViewEntry(HWND list, int index) {
         "entry " + std::to_string(index) + " of the list view is selected");
 }
 
+namespace {
+
+// Memory in the process of a window: the system passes a list view message's pointer as
+// it stands, so what it points to must lie in the memory of the list view's own process.
+class RemoteMemory {
+ public:
+  RemoteMemory(HWND window, std::size_t size) {
+    DWORD process_id = 0;
+    GetWindowThreadProcessId(window, &process_id);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                           process_id);
+    if (process_) address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    Check(address_ != nullptr, "memory is had in the list view's process");
+  }
+  ~RemoteMemory() {
+    if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    if (process_) CloseHandle(process_);
+  }
+  RemoteMemory(const RemoteMemory&) = delete;
+  RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+  bool Write(std::size_t offset, const void* bytes, std::size_t size) {
+    return address_ && WriteProcessMemory(process_, At(offset), bytes, size, nullptr);
+  }
+  bool Read(std::size_t offset, void* bytes, std::size_t size) {
+    return address_ && ReadProcessMemory(process_, At(offset), bytes, size, nullptr);
+  }
+  char* At(std::size_t offset) const { return static_cast<char*>(address_) + offset; }
+  LPARAM Address() const { return reinterpret_cast<LPARAM>(address_); }
+
+ private:
+  HANDLE process_ = nullptr;
+  void* address_ = nullptr;
+};
+
+}  // namespace
+
 void SetListViewEntryState(HWND list, int index, UINT state, UINT mask) {
-  // The system passes the message's pointer as it stands, so the item must lie in the
-  // memory of the list view's own process.
-  DWORD process_id = 0;
-  GetWindowThreadProcessId(list, &process_id);
-  HANDLE process =
-      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_id);
-  Check(process != nullptr, "the list view's process opens");
-  if (!process) return;
-  void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMW), MEM_COMMIT, PAGE_READWRITE);
+  RemoteMemory remote(list, sizeof(LVITEMW));
   LVITEMW item{};
   item.stateMask = mask;
   item.state = state;
-  if (remote && WriteProcessMemory(process, remote, &item, sizeof item, nullptr))
-    SendMessageW(list, LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(remote));
-  Check(remote != nullptr, "the item is written into the list view's process");
-  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  CloseHandle(process);
+  if (remote.Write(0, &item, sizeof item))
+    SendMessageW(list, LVM_SETITEMSTATE, index, remote.Address());
+}
+
+std::wstring ListViewText(HWND list, int index, int column) {
+  constexpr int kLength = 1024;
+  RemoteMemory remote(list, sizeof(LVITEMW) + kLength * sizeof(wchar_t));
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = reinterpret_cast<wchar_t*>(remote.At(sizeof item));
+  item.cchTextMax = kLength;
+  wchar_t text[kLength] = L"";
+  if (remote.Write(0, &item, sizeof item) &&
+      SendMessageW(list, LVM_GETITEMTEXTW, index, remote.Address()) > 0)
+    remote.Read(sizeof item, text, sizeof text);
+  text[kLength - 1] = L'\0';
+  return text;
 }
 
 // ---- the system's file dialog, opened by a picker button

@@ -43,6 +43,8 @@ void Tick(HWND main_window, int id);
 void SelectListViewEntry(HWND list, int index);
 // LVM_SETITEMSTATE, likewise; index -1 sets the state of every entry.
 void SetListViewEntryState(HWND list, int index, UINT state, UINT mask);
+// The text of an entry's column (0: the entry's own), likewise from any process.
+std::wstring ListViewText(HWND list, int index, int column);
 
 // The pages, in the order of the dialog's page list.
 enum class Page {
@@ -80,6 +82,12 @@ std::wstring Wide(const std::string& text);  // from the session's code page
 std::string Ansi(const std::wstring& text);  // into the session's code page
 std::string Utf8(const std::wstring& text);
 std::string ReadFile(const std::string& path);
+
+// A program started with what it says on its standard output and error going to the file
+// `said`; the exit code once it ended (checked to end in time, else killed: -1).
+bool StartProgram(std::wstring command, const std::wstring& said, PROCESS_INFORMATION* started);
+int WaitForProgram(const PROCESS_INFORMATION& started, const std::string& name);
+std::wstring Quoted(const std::wstring& text);
 
 // The window as it is on the screen, as a 24-bit BMP file.
 bool SaveWindowPicture(HWND window, const std::string& path);

@@ -21,6 +21,7 @@
 #include "common/media_check_call.h"
 #include "dialog/win32/media_check_ids.h"
 #include "wine/dialog_driving.h"
+#include "wine/media_check_driving.h"
 
 namespace {
 
@@ -29,52 +30,19 @@ std::string g_folder;  // the run's folder, with its trailing backslash
 std::string Deck() { return g_folder + "deck\\"; }
 std::string Target() { return g_folder + "out\\"; }
 
-void Write(const std::string& path, const std::string& bytes) {
-  const std::string folder = path.substr(0, path.rfind('\\'));
-  CreateDirectoryA(folder.c_str(), nullptr);
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-}
-
 // The presentation and the files its objects name; clip.flv and gone.swf are missing.
 void MakePresentation() {
   CreateDirectoryA(Deck().c_str(), nullptr);
-  Write(Deck() + "Talk.ppt", "the deck");
-  Write(Deck() + "movie.swf", std::string(200000, 'm'));  // copied in more than one chunk
-  Write(Deck() + "FLVPlayer.swf", "flv player");
-  Write(Deck() + "MP3Player05.swf", "mp3 player");
-  Write(Deck() + "song.mp3", "song");
-  Write(Deck() + "Clock12.swf", "clock");
-  Write(Deck() + "Scrolling.swf", "scrolling");
-  Write(Deck() + "media\\text.txt", "scrolling text");
-  Write(g_folder + "outside\\talk.wmv", "video from elsewhere");
+  WriteWholeFile(Deck() + "Talk.ppt", "the deck");
+  WriteWholeFile(Deck() + "movie.swf", std::string(200000, 'm'));  // copied in more than one chunk
+  WriteWholeFile(Deck() + "FLVPlayer.swf", "flv player");
+  WriteWholeFile(Deck() + "MP3Player05.swf", "mp3 player");
+  WriteWholeFile(Deck() + "song.mp3", "song");
+  WriteWholeFile(Deck() + "Clock12.swf", "clock");
+  WriteWholeFile(Deck() + "Scrolling.swf", "scrolling");
+  WriteWholeFile(Deck() + "media\\text.txt", "scrolling text");
+  WriteWholeFile(g_folder + "outside\\talk.wmv", "video from elsewhere");
   CreateDirectoryA(Target().c_str(), nullptr);
-}
-
-// Every file below `folder`, by its path below it, with its bytes.
-void Snapshot(const std::string& folder, const std::string& below,
-              std::map<std::string, std::string>* files) {
-  WIN32_FIND_DATAA found{};
-  HANDLE search = FindFirstFileA((folder + below + "*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    const std::string name = found.cFileName;
-    if (name == "." || name == "..") continue;
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      (*files)[below + name + "\\"] = "";
-      Snapshot(folder, below + name + "\\", files);
-    } else {
-      (*files)[below + name] = ReadFile(folder + below + name);
-    }
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
-}
-std::map<std::string, std::string> Snapshot(const std::string& folder) {
-  std::map<std::string, std::string> files;
-  Snapshot(folder, "", &files);
-  return files;
 }
 
 // One object as the add-in walks it, its texts kept alive here.
@@ -100,8 +68,6 @@ std::vector<Object> Objects() {
       {kMediaCheckSlide, 4, L"", L"Broken", flash, L"Class not registered", L"", L"", L""},
   };
 }
-
-using Row = std::vector<std::wstring>;  // place, kind, shape, file, state
 
 std::vector<Row> ExpectedRows() {
   const std::wstring outside = Wide(g_folder) + L"outside\\talk.wmv";
@@ -132,7 +98,7 @@ Recorded g_recorded;
 
 std::int32_t MEDIA_CHECK_STDCALL SaveCopy(void*, const wchar_t* path, wchar_t*, std::int32_t) {
   g_recorded.saved.push_back(path);
-  Write(Ansi(path), "the deck's copy");
+  WriteWholeFile(Ansi(path), "the deck's copy");
   return 1;
 }
 
@@ -166,112 +132,6 @@ DWORD WINAPI CallShowMediaCheck(void* argument) {
                             static_cast<std::int32_t>(objects.size()), &callbacks);
   return 0;
 }
-
-HWND WaitForWindow(const wchar_t* class_name) {
-  for (DWORD waited = 0; waited < kPatience; waited += 50) {
-    HWND window = FindWindowW(class_name, nullptr);
-    if (window && IsWindowVisible(window)) return window;
-    Sleep(50);
-  }
-  return nullptr;
-}
-
-std::wstring ItemText(HWND list, int row, int column) {
-  wchar_t text[1024] = L"";
-  LVITEMW item{};
-  item.iSubItem = column;
-  item.pszText = text;
-  item.cchTextMax = 1024;
-  SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
-  return text;
-}
-
-std::vector<Row> ReadRows(HWND dialog) {
-  HWND list = GetDlgItem(dialog, media_check_id::kList);
-  std::vector<Row> rows;
-  const int count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-  for (int row = 0; row < count; ++row) {
-    rows.emplace_back();
-    for (int column = 0; column < 5; ++column) rows.back().push_back(ItemText(list, row, column));
-  }
-  return rows;
-}
-
-std::string Shown(const Row& row) {
-  std::string shown;
-  for (const std::wstring& cell : row) shown += " | " + Utf8(cell);
-  return shown;
-}
-
-void CheckRows(const std::vector<Row>& actual, const std::vector<Row>& expected) {
-  Check(actual.size() == expected.size(), "the list has " + std::to_string(expected.size()) +
-                                              " rows, not " + std::to_string(actual.size()));
-  for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i)
-    Check(actual[i] == expected[i], "row " + std::to_string(i) + " is" + Shown(actual[i]) +
-                                        "\n  expected" + Shown(expected[i]));
-}
-
-std::wstring Summary(HWND dialog) {
-  wchar_t text[1024] = L"";
-  GetDlgItemTextW(dialog, media_check_id::kSummary, text, 1024);
-  return text;
-}
-
-// A box over `owner` (a message box or the folder dialog), once it holds its controls.
-HWND WaitForBox(HWND owner) {
-  for (DWORD waited = 0; waited < kPatience; waited += 50) {
-    HWND box = FindWindowW(L"#32770", nullptr);
-    for (; box; box = FindWindowExW(nullptr, box, L"#32770", nullptr))
-      if (GetWindow(box, GW_OWNER) == owner && IsWindowVisible(box)) return box;
-    Sleep(50);
-  }
-  return nullptr;
-}
-
-// The message box's text, then the box closed with `button`.
-std::wstring AnswerBox(HWND owner, int button) {
-  HWND box = WaitForBox(owner);
-  Check(box != nullptr, "a message box comes");
-  if (!box) return PrintTopLevelWindows(), L"";
-  wchar_t text[2048] = L"";
-  for (DWORD waited = 0; waited < kPatience && !GetDlgItemTextW(box, 0xFFFF, text, 2048); waited += 50)
-    Sleep(50);
-  PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-  for (DWORD waited = 0; IsWindow(box) && waited < kPatience; waited += 50) Sleep(50);
-  return text;
-}
-
-BOOL CALLBACK PrintChild(HWND child, LPARAM) {
-  wchar_t class_name[64] = L"", text[256] = L"";
-  GetClassNameW(child, class_name, 64);
-  GetWindowTextW(child, text, 256);
-  std::printf("    child %d %ls \"%ls\"\n", GetDlgCtrlID(child), class_name, text);
-  return TRUE;
-}
-
-// The system's folder dialog: the folder typed into its name box and confirmed.
-void PickFolder(HWND dialog, const std::wstring& folder) {
-  PostMessageW(GetDlgItem(dialog, media_check_id::kCollect), BM_CLICK, 0, 0);
-  HWND picker = WaitForBox(dialog);
-  Check(picker != nullptr, "Collect opens the system's folder dialog");
-  if (!picker) return PrintTopLevelWindows();
-  Sleep(500);
-  HWND box = GetDlgItem(picker, 0x47C);
-  if (!box) box = GetDlgItem(picker, 0x480);
-  if (!box) {
-    std::printf("the folder dialog's controls:\n");
-    EnumChildWindows(picker, PrintChild, 0);
-  }
-  Check(box != nullptr, "the folder dialog has a name box");
-  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
-  PostMessageW(picker, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(picker, IDOK)));
-  for (DWORD waited = 0; IsWindow(picker) && waited < kPatience; waited += 50) Sleep(50);
-  Check(!IsWindow(picker), "the folder dialog closes with the folder taken");
-}
-
-void Close(HWND dialog) { PostMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); }
-
 
 // ---------------------------------------------------------------- the scenarios
 
@@ -333,16 +193,7 @@ void CollectScenario(HWND dialog) {
 void CancelScenario(HWND dialog) {
   const auto deck = Snapshot(Deck());
   PickFolder(dialog, Wide(Target()));
-  HWND progress = WaitForWindow(kCollectProgressClass);
-  Check(progress != nullptr, "the progress window comes");
-  if (progress) {
-    Sleep(300);
-    wchar_t text[512] = L"";
-    GetDlgItemTextW(progress, media_check_id::kProgressText, text, 512);
-    CheckText(Utf8(text), "Copying \"movie.swf\"", "the progress text");
-    Check(!IsWindowEnabled(dialog), "the dialog waits while the collection runs");
-    PostMessageW(GetDlgItem(progress, IDCANCEL), BM_CLICK, 0, 0);
-  }
+  CancelWhileCopying(dialog, "movie.swf");
   const std::wstring report = AnswerBox(dialog, IDOK);
   Check(report.rfind(L"The collection was cancelled. The folder \"" + Wide(Target()) +
                          L"Talk (incomplete)\"", 0) == 0,
@@ -359,7 +210,7 @@ void CancelScenario(HWND dialog) {
 }
 
 void NamesThereScenario(HWND dialog) {
-  Write(Target() + "Talk\\movie.swf", "an older collection");
+  WriteWholeFile(Target() + "Talk\\movie.swf", "an older collection");
   PickFolder(dialog, Wide(Target()));
   const std::wstring question = AnswerBox(dialog, IDNO);
   Check(question.find(L"already holds files of the collection's names, \"movie.swf\" first") !=

@@ -288,8 +288,6 @@ void CloseHostMessage(const PROCESS_INFORMATION& host, const std::string& expect
   PostMessageW(search.box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
 }
 
-std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
-
 bool StartHost(const std::wstring& vanhost, const Scenario& scenario, const std::wstring& folder,
                const std::wstring& work, PROCESS_INFORMATION* host) {
   std::wstring command = Quoted(vanhost) + L" --addin " + Wide(scenario.progid) +
@@ -302,20 +300,7 @@ bool StartHost(const std::wstring& vanhost, const Scenario& scenario, const std:
     SetEnvironmentVariableW(L"VANTORELLE_TEST_RIBBON_XML", xml.c_str());
   }
   if (scenario.screenshot) command += L" --screenshot " + Quoted(work + L"vanhost.bmp");
-  // What the host says goes to a file of the work folder.
-  SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
-  HANDLE said = CreateFileW((work + L"said.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                            &inherited, CREATE_ALWAYS, 0, nullptr);
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = said;
-  startup.hStdError = said;
-  const bool started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                      nullptr, &startup, host);
-  CloseHandle(said);
-  return started;
+  return StartProgram(command, work + L"said.txt", host);
 }
 
 // ---- the record
@@ -494,16 +479,7 @@ int main() {
       scenario.drive(main_window, ansi_folder);
     }
   }
-  const bool ended = WaitForSingleObject(host.hProcess, kPatience) == WAIT_OBJECT_0;
-  Check(ended, "vanhost ends once the command returned");
-  if (!ended) {
-    PrintTopLevelWindows();
-    TerminateProcess(host.hProcess, 1);
-  }
-  DWORD exit_code = 0;
-  GetExitCodeProcess(host.hProcess, &exit_code);
-  CloseHandle(host.hThread);
-  CloseHandle(host.hProcess);
+  const int exit_code = WaitForProgram(host, "vanhost");
   Check(static_cast<int>(exit_code) == scenario.exit_code,
         "vanhost exits with " + std::to_string(scenario.exit_code) + ", not " +
             std::to_string(exit_code));
