@@ -8,7 +8,7 @@ namespace office {
 namespace {
 
 constexpr int kFirstVersionWithDesigns = 10;  // PowerPoint 2002
-constexpr int kFirstVersionWithLayouts = 12;  // PowerPoint 2007
+constexpr int kFirstVersionWithLayouts = 12;  // PowerPoint 2007, which has no title masters
 
 void VisitShape(Shape& shape, const ObjectPlace& place, const ControlVisitor& visit) {
   int32_t type = 0;
@@ -86,22 +86,30 @@ void VisitLayouts(Master& master, const ControlVisitor& visit) {
       });
 }
 
-void VisitDesignMaster(Design& design, const ControlVisitor& visit) {
+void VisitDesignMasters(Design& design, bool with_title_master, const ControlVisitor& visit) {
   std::string name;
   if (Failed(design.Name(&name))) name.clear();
   VisitMaster([&](auto* out) { return design.SlideMaster(out); },
               {ObjectPlaceKind::kMaster, 0, name}, visit);
+  bool has_title_master = false;
+  if (!with_title_master || Failed(design.HasTitleMaster(&has_title_master)) ||
+      !has_title_master)
+    return;
+  VisitMaster([&](auto* out) { return design.TitleMaster(out); },
+              {ObjectPlaceKind::kTitleMaster, 0, name}, visit);
 }
 
 // Masters first, then every layout, so a list reads as the presentation is built.
-void VisitDesigns(Presentation& presentation, bool with_layouts, const ControlVisitor& visit) {
+void VisitDesigns(Presentation& presentation, const MasterPlaces& places,
+                  const ControlVisitor& visit) {
   const auto count = [&](int32_t* out) { return presentation.DesignCount(out); };
   const auto item = [&](int32_t index, std::unique_ptr<Design>* design) {
     return presentation.Design(index, design);
   };
-  ForEachItem<Design>(count, item,
-                      [&](int32_t, Design& design) { VisitDesignMaster(design, visit); });
-  if (!with_layouts) return;
+  ForEachItem<Design>(count, item, [&](int32_t, Design& design) {
+    VisitDesignMasters(design, places.design_title_masters, visit);
+  });
+  if (!places.layouts) return;
   ForEachItem<Design>(count, item, [&](int32_t, Design& design) {
     std::unique_ptr<Master> master;
     if (Gave(design.SlideMaster(&master), master)) VisitLayouts(*master, visit);
@@ -163,6 +171,7 @@ MasterPlaces MasterPlacesOf(const std::string& version) {
   places.designs = major >= kFirstVersionWithDesigns;
   places.title_master = !places.designs;
   places.layouts = major >= kFirstVersionWithLayouts;
+  places.design_title_masters = places.designs && !places.layouts;
   return places;
 }
 
@@ -170,7 +179,7 @@ void VisitMediaControls(Presentation& presentation, const MasterPlaces& places,
                         const ControlVisitor& visit) {
   VisitSlides(presentation, visit);
   if (places.title_master) VisitTitleMasters(presentation, visit);
-  if (places.designs) VisitDesigns(presentation, places.layouts, visit);
+  if (places.designs) VisitDesigns(presentation, places, visit);
 }
 
 MediaList ReadMediaObjects(Application& application, Presentation& presentation,

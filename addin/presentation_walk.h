@@ -3,7 +3,8 @@
 // The presentation's Shockwave Flash and Windows Media Player controls, found as
 // PowerPoint holds them: on every slide, and on the masters and layouts the version has
 // (PowerPoint 2000: the slide master and the title master; 2002 and later: each design's
-// master; 2007 and later: each custom layout of those masters too). Only ActiveX
+// master, and in 2002 and 2003 its title master; 2007 and later: each custom layout of
+// those masters too). Only ActiveX
 // controls are looked at, by the class they were made as, so an object of another kind
 // never has its server started. A place or a shape that cannot be read is passed over.
 
@@ -20,6 +21,7 @@ namespace office {
 struct MasterPlaces {
   bool title_master = false;  // the presentation's SlideMaster and TitleMaster
   bool designs = false;       // each design's SlideMaster
+  bool design_title_masters = false;  // each design's TitleMaster, where it has one
   bool layouts = false;       // each custom layout of each design's master
 };
 

@@ -123,6 +123,7 @@ constexpr LanguageKey kSlidePlace{"MediaCheck", "Slide"};              // [xxx] 
 constexpr LanguageKey kMasterPlace{"MediaCheck", "Master"};
 constexpr LanguageKey kDesignMasterPlace{"MediaCheck", "DesignMaster"}; // [xxx] the design
 constexpr LanguageKey kTitleMasterPlace{"MediaCheck", "TitleMaster"};
+constexpr LanguageKey kDesignTitleMasterPlace{"MediaCheck", "DesignTitleMaster"};  // [xxx] the design
 constexpr LanguageKey kLayoutPlace{"MediaCheck", "Layout"};             // [xxx] the layout
 // What a file is to its object, and the rows of an object without files.
 constexpr LanguageKey kFoundState{"MediaCheck", "Found"};

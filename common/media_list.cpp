@@ -47,7 +47,8 @@ std::string ObjectPlaceText(const ObjectPlace& place) {
   switch (place.kind) {
     case ObjectPlaceKind::kSlide: return "slide " + std::to_string(place.slide);
     case ObjectPlaceKind::kMaster: return place.name.empty() ? "master" : "master " + place.name;
-    case ObjectPlaceKind::kTitleMaster: return "title master";
+    case ObjectPlaceKind::kTitleMaster:
+      return place.name.empty() ? "title master" : "title master " + place.name;
     case ObjectPlaceKind::kLayout: return "layout " + place.name;
   }
   return "";

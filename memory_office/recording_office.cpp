@@ -67,6 +67,13 @@ struct RecordingOffice::Part {
     part.design = design_index;
     return part;
   }
+  // What the object model answers for an item that is not there.
+  template <typename Out>
+  office::HResult Missing(const std::string& member, Out* out) const {
+    office->Call(member, "");
+    out->reset();
+    return office::kFail;
+  }
 };
 
 struct RecordingOffice::SettingsObject : Part, office::MediaPlayerSettings {
@@ -288,6 +295,16 @@ struct RecordingOffice::DesignObject : Part, office::Design {
     const ObjectPlace master{ObjectPlaceKind::kMaster, 0, state().designs[design].name};
     return office->Give<MasterObject>("Design.SlideMaster", "", out, AtPlace(master, design));
   }
+  office::HResult HasTitleMaster(bool* has) override {
+    const office::HResult status = office->Call("Design.HasTitleMaster", "");
+    *has = !office::Failed(status) && state().designs[design].has_title_master;
+    return status;
+  }
+  office::HResult TitleMaster(std::unique_ptr<office::Master>* out) override {
+    if (!state().designs[design].has_title_master) return Missing("Design.TitleMaster", out);
+    const ObjectPlace master{ObjectPlaceKind::kTitleMaster, 0, state().designs[design].name};
+    return office->Give<MasterObject>("Design.TitleMaster", "", out, AtPlace(master, design));
+  }
 };
 
 struct RecordingOffice::SlideRangeObject : Part, office::SlideRange {
@@ -393,12 +410,6 @@ struct RecordingOffice::PresentationObject : Part, office::Presentation {
       return Missing("Presentation.Designs.Item", out);
     return office->Give<DesignObject>("Presentation.Designs.Item", std::to_string(index), out,
                                       AtPlace(place, index - 1));
-  }
-  template <typename Out>
-  office::HResult Missing(const std::string& member, Out* out) {
-    office->Call(member, "");
-    out->reset();
-    return office::kFail;
   }
 };
 

@@ -45,6 +45,7 @@ class RecordingOffice : public office::Application {
   struct DesignState {
     std::string name;
     std::vector<std::string> layouts;  // custom layouts' names, in order
+    bool has_title_master = false;     // PowerPoint 2002 and 2003: the design's own
   };
 
   struct PresentationState {

@@ -98,7 +98,8 @@ bool ReadPresentationJson(const std::string& text, TextConversion to_ansi,
     read.has_title_master = json.value("title_master", false);
     if (json.contains("designs")) read.designs.clear();
     for (const Json& design : json.value("designs", Json::array())) {
-      RecordingOffice::DesignState d{to_ansi(design.value("name", "")), {}};
+      RecordingOffice::DesignState d{to_ansi(design.value("name", "")), {},
+                                     design.value("title_master", false)};
       for (const Json& layout : design.value("layouts", Json::array()))
         d.layouts.push_back(to_ansi(layout.get<std::string>()));
       read.designs.push_back(d);
@@ -120,7 +121,9 @@ std::string PresentationJson(const RecordingOffice::PresentationState& state,
   for (const RecordingOffice::DesignState& design : state.designs) {
     Json layouts = Json::array();
     for (const std::string& layout : design.layouts) layouts.push_back(to_utf8(layout));
-    designs.push_back({{"name", to_utf8(design.name)}, {"layouts", layouts}});
+    Json json = {{"name", to_utf8(design.name)}, {"layouts", layouts}};
+    if (design.has_title_master) json["title_master"] = true;
+    designs.push_back(json);
   }
   Json shapes = Json::array();
   for (const RecordingOffice::RecordedShape& shape : state.shapes)

@@ -138,6 +138,9 @@ class Design {
   virtual ~Design() = default;
   virtual HResult Name(std::string* name) = 0;
   virtual HResult SlideMaster(std::unique_ptr<Master>* master) = 0;
+  // PowerPoint 2002 and 2003 give each design its own title master.
+  virtual HResult HasTitleMaster(bool* has) = 0;
+  virtual HResult TitleMaster(std::unique_ptr<Master>* master) = 0;
 };
 
 class SlideRange {

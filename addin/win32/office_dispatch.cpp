@@ -220,6 +220,10 @@ class DesignAdapter : public office::Design, public DispatchAdapter {
   HResult SlideMaster(std::unique_ptr<office::Master>* master) override {
     return GetObject<MasterAdapter>(*this, "SlideMaster", master);
   }
+  HResult HasTitleMaster(bool* has) override { return GetFlag(object(), "HasTitleMaster", has); }
+  HResult TitleMaster(std::unique_ptr<office::Master>* master) override {
+    return GetObject<MasterAdapter>(*this, "TitleMaster", master);
+  }
 };
 
 class SlideRangeAdapter : public office::SlideRange, public DispatchAdapter {

@@ -141,7 +141,10 @@ std::string MediaCheckPresenter::PlaceText(const MediaCheckEntry& entry) const {
     case ObjectPlaceKind::kMaster:
       return entry.place_name.empty() ? Text(kMasterPlace)
                                       : FillPlaceholders(Text(kDesignMasterPlace), entry.place_name);
-    case ObjectPlaceKind::kTitleMaster: return Text(kTitleMasterPlace);
+    case ObjectPlaceKind::kTitleMaster:
+      return entry.place_name.empty()
+                 ? Text(kTitleMasterPlace)
+                 : FillPlaceholders(Text(kDesignTitleMasterPlace), entry.place_name);
     case ObjectPlaceKind::kLayout: return FillPlaceholders(Text(kLayoutPlace), entry.place_name);
   }
   return "";

@@ -100,7 +100,7 @@ std::vector<Entry> AllEntries() {
     entries.push_back({"MediaCheck", key});
   }
   for (const char* key :
-       {"Slide", "DesignMaster", "Layout", "Unreadable", "Refused", "UnreadableObject",
+       {"Slide", "DesignMaster", "DesignTitleMaster", "Layout", "Unreadable", "Refused", "UnreadableObject",
         "NotAllFound", "NoTarget", "NoFreeFolder", "Copying", "ReportComplete",
         "ReportCancelled", "ReportRefused", "ReportCopied", "ReportControlsNotSet"}) {
     entries.push_back({"MediaCheck", key, kXxx});

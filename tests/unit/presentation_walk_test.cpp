@@ -35,20 +35,23 @@ const ObjectPlace kSlide2{ObjectPlaceKind::kSlide, 2, ""};
 const ObjectPlace kOldMaster{ObjectPlaceKind::kMaster, 0, ""};
 const ObjectPlace kTitleMaster{ObjectPlaceKind::kTitleMaster, 0, ""};
 const ObjectPlace kThemeMaster{ObjectPlaceKind::kMaster, 0, "Office Theme"};
+const ObjectPlace kThemeTitleMaster{ObjectPlaceKind::kTitleMaster, 0, "Office Theme"};
 const ObjectPlace kBlueMaster{ObjectPlaceKind::kMaster, 0, "Blue"};
 const ObjectPlace kTitleOnly{ObjectPlaceKind::kLayout, 0, "Title Only"};
 const ObjectPlace kBlueBlank{ObjectPlaceKind::kLayout, 0, "Blank"};
 
-// A presentation with a control in every place any version has, each named after it.
+// A presentation with a control in every place any version has, each named after it;
+// with title masters, the first design has its own too (PowerPoint 2002 and 2003).
 void FillEveryPlace(FakeOffice& office, bool has_title_master) {
   RecordingOffice::PresentationState& p = office.presentation();
   p.slides = 2;
   p.has_title_master = has_title_master;
-  p.designs = {{"Office Theme", {"Title Only"}}, {"Blue", {"Blank"}}};
+  p.designs = {{"Office Theme", {"Title Only"}, has_title_master}, {"Blue", {"Blank"}, false}};
   for (const auto& [place, name] : std::vector<std::pair<ObjectPlace, std::string>>{
            {kBlueBlank, "blue blank"},
            {kTitleOnly, "title only"},
            {kBlueMaster, "blue master"},
+           {kThemeTitleMaster, "theme title master"},
            {kThemeMaster, "theme master"},
            {kTitleMaster, "title master"},
            {kOldMaster, "old master"},
@@ -80,7 +83,12 @@ TEST(PresentationWalk, EachVersionWalksItsSlidesMastersAndLayoutsInOrder) {
       {"9.0", true, with({"master: old master", "title master: title master"})},
       {"9.0", false, with({"master: old master"})},
       {"", true, with({"master: old master", "title master: title master"})},
-      {"10.0", true, with({"master Office Theme: theme master", "master Blue: blue master"})},
+      {"10.0", true,
+       with({"master Office Theme: theme master",
+             "title master Office Theme: theme title master", "master Blue: blue master"})},
+      {"11.0", true,
+       with({"master Office Theme: theme master",
+             "title master Office Theme: theme title master", "master Blue: blue master"})},
       {"11.0", false, with({"master Office Theme: theme master", "master Blue: blue master"})},
       {"12.0", true,
        with({"master Office Theme: theme master", "master Blue: blue master", "layout Title Only: title only",

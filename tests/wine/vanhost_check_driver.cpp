@@ -51,9 +51,11 @@ Json Shape(const char* class_name, const char* name, Json place, Json properties
 Json OnSlide(int slide) { return {{"kind", "slide"}, {"slide", slide}}; }
 
 // The shapes in the order the file holds them, which is not the order of the walk: the
-// master's clock and the layout's button come first, the slides' objects after.
+// masters' objects and the layout's button come first, the slides' objects after. The
+// design's title master (PowerPoint 2002 and 2003 only) holds a second Flash movie.
 Json Shapes() {
   const Json master = {{"kind", "master"}, {"name", "Office Theme"}};
+  const Json title_master = {{"kind", "title master"}, {"name", "Office Theme"}};
   const Json layout = {{"kind", "layout"}, {"name", "Title Only"}};
   Json not_a_control = Shape(kFlash, "Picture of a movie", OnSlide(1), {{"Movie", "x.swf"}});
   not_a_control["type"] = 7;  // an embedded OLE object: no control to ask
@@ -61,6 +63,7 @@ Json Shapes() {
   broken["loads"] = false;
   return Json::array({
       Shape(kFlash, "Clock", master, {{"Movie", "Clock12.swf"}, {"Base", "."}, {"EmbedMovie", true}}),
+      Shape(kFlash, "Banner", title_master, {{"Movie", "banner.swf"}, {"Base", "."}}),
       Shape(kFlash, "Link", layout, {{"Movie", "Browser.swf?url=Browser001.htm"}, {"Base", "."}}),
       Shape(kFlash, "Intro", OnSlide(1), {{"Movie", "movie.swf"}, {"Base", "."}}),
       not_a_control,
@@ -83,7 +86,8 @@ Json Presentation() {
   return {{"file", "Talk.ppt"},
           {"slides", 4},
           {"title_master", false},
-          {"designs", {{{"name", "Office Theme"}, {"layouts", {"Title Only", "Blank"}}}}},
+          {"designs",
+           {{{"name", "Office Theme"}, {"layouts", {"Title Only", "Blank"}}, {"title_master", true}}}},
           {"shapes", Shapes()}};
 }
 
@@ -102,6 +106,7 @@ const std::map<std::string, std::string>& DeckFiles() {
       {"Images001\\Pic1.jpg", "picture"},
       {"Images001\\bgm.mp3", "music"},
       {"Browser.swf", "browser"},
+      {"banner.swf", "banner"},
   };
   return files;
 }
@@ -144,11 +149,15 @@ std::vector<Row> ExpectedRows() {
   };
 }
 
-// PowerPoint 2003 has no custom layouts: their objects are not listed.
-std::vector<Row> RowsWithoutLayouts() {
+// PowerPoint 2003 has no custom layouts, and its designs have title masters.
+std::vector<Row> RowsOf2003() {
   std::vector<Row> rows;
-  for (const Row& row : ExpectedRows())
-    if (row[0].rfind(L"Layout: ", 0) != 0) rows.push_back(row);
+  for (const Row& row : ExpectedRows()) {
+    if (row[0].rfind(L"Layout: ", 0) == 0) continue;
+    rows.push_back(row);
+    if (row[0] == L"Master: Office Theme")
+      rows.push_back({L"Title master: Office Theme", L"Flash movie", L"Banner", L"banner.swf", kFound});
+  }
   return rows;
 }
 
@@ -220,9 +229,11 @@ void ListScenario(const char* progid, const std::vector<Row>& expected, const ch
   Check(Snapshot(Deck()) == deck, "the presentation's folder is unchanged");
 }
 
-// What the collection holds: the copy and every file found, the outside video beside it.
+// What the collection holds: the copy and every file found, the outside video beside it;
+// PowerPoint 2007 walks no title master, so the banner's movie is not among them.
 std::map<std::string, std::string> ExpectedCollection() {
   std::map<std::string, std::string> files = DeckFiles();
+  files.erase("banner.swf");
   files["Images001\\"] = "";
   files["talk.wmv"] = "video from elsewhere";
   return files;
@@ -335,8 +346,8 @@ const std::map<std::string, std::function<void()>>& Scenarios() {
        }},
       {"check-media-2003",
        [] {
-         ListScenario(kAddlet2003, RowsWithoutLayouts(),
-                      "8 media objects, 13 files. 2 of them are missing or cannot be used.");
+         ListScenario(kAddlet2003, RowsOf2003(),
+                      "9 media objects, 14 files. 2 of them are missing or cannot be used.");
        }},
       {"check-media-collect", CollectScenario},
       {"check-media-cancel", CancelScenario},

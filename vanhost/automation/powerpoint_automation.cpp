@@ -269,6 +269,11 @@ ComPtr<IDispatch> DesignObject(std::shared_ptr<office::Design> design) {
   object->OnGet("Name", Getter<std::string>([design](std::string* v) { return design->Name(v); }))
       .OnGet("SlideMaster", Walk<office::Master>(
                                 [design](auto* out) { return design->SlideMaster(out); },
+                                MasterObject))
+      .OnGet("HasTitleMaster",
+             Getter<bool>([design](bool* v) { return design->HasTitleMaster(v); }))
+      .OnGet("TitleMaster", Walk<office::Master>(
+                                [design](auto* out) { return design->TitleMaster(out); },
                                 MasterObject));
   return object;
 }
