@@ -12,6 +12,7 @@
 #include "cli/prepare_command.h"
 #include "cli/prepare_options.h"
 #include "cli/swf_info_command.h"
+#include "cli/tool_messages.h"
 #include "cli/tool_system.h"
 #include "common/ports/file_system.h"
 
@@ -81,8 +82,7 @@ std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv, std::
     out << version.what() << '\n';
     return kExitOk;
   } catch (const CLI::ParseError& e) {
-    err << "vantorelle: " << e.what() << "\n" << "Run 'vantorelle --help' for usage.\n";
-    return kExitUsage;
+    return UsageError(err, "", e.what());
   }
   return std::nullopt;
 }

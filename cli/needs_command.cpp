@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/exit_codes.h"
+#include "cli/tool_messages.h"
 #include "cli/tool_system.h"
 #include "common/ascii.h"
 #include "common/media_needs.h"
@@ -16,7 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr char kToolName[] = "vantorelle: ";
 
 // The properties the tool takes, and the control each belongs to.
 struct PropertyRow {
@@ -160,10 +160,7 @@ class NeedsRun {
       out_ << "web\t\t" << Shown(address) << '\n';
   }
 
-  int Usage(const std::string& reason) {
-    err_ << kToolName << reason << "\nRun 'vantorelle needs --help' for usage.\n";
-    return kExitUsage;
-  }
+  int Usage(const std::string& reason) { return UsageError(err_, "needs", reason); }
 
   const NeedsOptions& options_;
   ToolSystem& system_;

@@ -10,6 +10,7 @@
 #include "cli/insertion_dry_run.h"
 #include "cli/prepare_pages.h"
 #include "cli/recorded_prompt.h"
+#include "cli/tool_messages.h"
 #include "cli/tool_system.h"
 #include "common/language_choice.h"
 #include "common/language_reader.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr char kToolName[] = "vantorelle: ";
 
 
 Json RequestJson(const TInsertRequest& r, const ToJsonText& text) {
@@ -141,15 +141,9 @@ class PrepareRun {
     return kExitRefused;
   }
 
-  int Usage(const std::string& reason) {
-    err_ << kToolName << reason << "\nRun 'vantorelle prepare --help' for usage.\n";
-    return kExitUsage;
-  }
+  int Usage(const std::string& reason) { return UsageError(err_, "prepare", reason); }
 
-  int Fail(const std::string& reason) {
-    err_ << kToolName << reason << '\n';
-    return kExitFailure;
-  }
+  int Fail(const std::string& reason) { return Failure(err_, reason); }
 
   const PrepareOptions& options_;
   ToolSystem& system_;

@@ -7,6 +7,7 @@
 
 #include "addin/swf_header.h"
 #include "cli/exit_codes.h"
+#include "cli/tool_messages.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ int RunSwfInfo(FileSystem& file_system, const std::string& path, bool json, std:
   SwfHeader info;
   std::string error;
   if (!ReadSwfHeader(file_system, path, &info, &error)) {
-    err << "vantorelle: " << error << '\n';
-    return kExitFailure;
+    return Failure(err, error);
   }
   if (json)
     PrintJson(Fields(info), out);
