@@ -53,7 +53,8 @@ CommandOutcome RunCommand(office::Application& application, InsertCommandContext
     return CommandOutcome::kNoPresentation;
   const unsigned code_page = context.locale.SystemCodePage();
   const std::string folder =
-      UsableFolderOrAskToSave(*presentation, code_page, context.prompt, language);
+      UsableFolderOrAskToSave(*presentation, code_page, context.prompt, language,
+                              kPresentationUnsavedText);
   if (folder.empty()) return CommandOutcome::kPresentationUnsaved;
 
   office::SlideShapes slide;
@@ -80,12 +81,13 @@ std::unique_ptr<LoadedModule> LoadDialogLibrary(ModuleLoader& loader, Prompt& pr
 // A Path that cannot be read leaves the folder empty: the user is asked to save, which
 // is what makes a readable folder.
 std::string UsableFolderOrAskToSave(office::Presentation& presentation, unsigned code_page,
-                                    Prompt& prompt, const LanguageReader& language) {
+                                    Prompt& prompt, const LanguageReader& language,
+                                    const LanguageKey& ask) {
   std::string path;
   if (office::Failed(presentation.Path(&path))) path.clear();
   const std::string folder = WithTrailingSeparator(path, code_page);
   if (folder.size() >= kShortestUsableFolder) return folder;
-  ShowLanguageMessage(prompt, language, language.GetText(kPresentationUnsavedText));
+  ShowLanguageMessage(prompt, language, language.GetText(ask));
   return std::string();
 }
 

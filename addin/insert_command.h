@@ -5,6 +5,7 @@
 #include <string>
 
 #include "addin/office/office_model.h"
+#include "common/language_keys.h"
 #include "common/ports/file_remover.h"
 #include "common/ports/file_system.h"
 #include "common/ports/locale.h"
@@ -55,10 +56,12 @@ class LanguageReader;
 std::unique_ptr<LoadedModule> LoadDialogLibrary(ModuleLoader& loader, Prompt& prompt);
 
 // The folder of a presentation saved where the add-in may work (kShortestUsableFolder),
-// with its separator; empty, having asked the user in their language to save the
-// presentation first, for one never saved or saved in a drive's root.
+// with its separator; empty, having asked the user in their language (the text of
+// `ask`, which says what the command would do) to save the presentation first, for one
+// never saved or saved in a drive's root.
 std::string UsableFolderOrAskToSave(office::Presentation& presentation, unsigned code_page,
-                                    Prompt& prompt, const LanguageReader& language);
+                                    Prompt& prompt, const LanguageReader& language,
+                                    const LanguageKey& ask);
 
 // What a click on the add-in's command does: shows the insert dialog for the slide being
 // edited and places the object the user confirmed. Never throws: an abandonment raised

@@ -11,6 +11,7 @@
 #include "addin/presentation_copy.h"
 #include "addin/presentation_walk.h"
 #include "common/language_choice.h"
+#include "common/language_keys.h"
 #include "common/language_reader.h"
 #include "common/media_check_call.h"
 #include "common/utf8.h"
@@ -142,7 +143,8 @@ MediaCheckOutcome RunCommand(office::Application& application,
     return MediaCheckOutcome::kNoPresentation;
   const unsigned code_page = context.locale.SystemCodePage();
   std::string full_name;
-  if (UsableFolderOrAskToSave(*presentation, code_page, context.prompt, language).empty() ||
+  if (UsableFolderOrAskToSave(*presentation, code_page, context.prompt, language,
+                              kCheckMediaUnsavedText).empty() ||
       office::Failed(presentation->FullName(&full_name)))
     return MediaCheckOutcome::kPresentationUnsaved;
 

@@ -89,6 +89,7 @@ constexpr LanguageKey kRibbonSupertip{"AddIn", "Supertip"};
 // ribbon button's longer description.
 constexpr LanguageKey kCheckMediaCaption{"AddIn", "CheckMedia"};
 constexpr LanguageKey kCheckMediaSupertip{"AddIn", "CheckMediaSupertip"};
+constexpr LanguageKey kCheckMediaUnsavedText{"AddIn", "CheckMediaUnsaved"};
 
 // The language's own description: its name in the Language dialog's list (read without
 // trimming) and its translator, named in the About dialog.

@@ -111,6 +111,7 @@ std::vector<Entry> AllEntries() {
   }
   entries.push_back({"AddIn", "CheckMedia"});
   entries.push_back({"AddIn", "CheckMediaSupertip"});
+  entries.push_back({"AddIn", "CheckMediaUnsaved"});
   return entries;
 }
 

@@ -184,7 +184,7 @@ TEST(MediaCheckCommand, IsRefusedOrStoppedBeforeThePresentationIsWalked) {
     const std::string expected =
         c.message.empty()
             ? LanguageReader(SystemFileSystem(), LanguageFilePath(click.files, "English.ini"))
-                  .GetText("AddIn", "String001")
+                  .GetText("AddIn", "CheckMediaUnsaved")
             : c.message;
     EXPECT_EQ(click.prompt.messages()[0].text, expected);
     EXPECT_EQ(click.seen.calls, 0);

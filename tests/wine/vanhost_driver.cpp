@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "dialog/win32/control_ids.h"
+#include "dialog/win32/media_check_ids.h"
 #include "wine/dialog_driving.h"
 
 namespace {
@@ -220,8 +221,18 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"ribbon-unknown-callback",
        RefusedRibbon("2010", CustomUi("2006/01", "Missing"),
                      "the add-in does not answer the callback \"Missing\" (onAction)")},
-      // A presentation never saved: the add-in says so and shows no dialog.
-      {"unsaved", {kAddlet2003, "button", nullptr, {}, {}, {}, 0, "*", true}},
+      // A presentation never saved: the add-in says so, in the words of the command
+      // clicked, and shows no dialog.
+      {"unsaved",
+       {kAddlet2003, "button", nullptr, {}, {}, {}, 0,
+        "Please save the presentation before inserting an object: the files that the "
+        "object needs are placed in the presentation's folder.",
+        true}},
+      {"check-media-unsaved",
+       {kAddlet2007, "check-media", nullptr, {}, {}, {}, 0,
+        "Please save the presentation before checking its media: the files that its "
+        "objects need are looked for from the presentation's folder.",
+        true}},
       {"missing-dialog-library",
        {kAddletWithoutDialog, "menu", nullptr, {}, {}, {}, 0, "Can not loading Vantorelle.dll"}},
       {"demo",
@@ -284,7 +295,9 @@ void CloseHostMessage(const PROCESS_INFORMATION& host, const std::string& expect
   const std::string text = Utf8(MessageBoxText(search.box));
   if (expected != "*") CheckText(text, expected, "the message");
   Check(!text.empty(), "the message has a text");
-  Check(FindWindowW(kMainWindowClass, kMainWindowCaption) == nullptr, "no dialog is shown");
+  Check(FindWindowW(kMainWindowClass, kMainWindowCaption) == nullptr &&
+            FindWindowW(kMediaCheckDialogClass, nullptr) == nullptr,
+        "no dialog is shown");
   PostMessageW(search.box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
 }
 
