@@ -10,6 +10,7 @@
 
 #include "common/language_choice.h"
 #include "common/language_reader.h"
+#include "common/utf8.h"
 #include "fakes/fake_code_page_converter.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_locale.h"
@@ -306,6 +307,31 @@ TEST(MediaCheckCommand, WhatTheCallbacksCouldNotDoComesBackAsTheirErrorText) {
       EXPECT_TRUE(copy->closed);
     EXPECT_EQ(click.office.saves(), 0u);
   }
+}
+
+// The model's texts are in the system code page: a shape's or a layout's name in an
+// error text comes back as the character it spells there, not as a broken UTF-8 byte.
+TEST(MediaCheckCommand, AnErrorTextSpellsTheShapesAndPlacesNamesOfTheCodePage) {
+  Click click;
+  click.WithExport();
+  auto& shapes = click.office.presentation().shapes;
+  shapes[0].name = "\xE9" "cran";                          // "écran" in the code page
+  shapes[1].place.name = "Titre seul \xE0 droite";          // the layout's name
+  click.office.presentation().designs = {{"Office Theme", {"Titre seul \xE0 droite"}}};
+  int32_t result = -1;
+  std::wstring error;
+  click.seen.act = [&](const MediaCheckCallbacks& callbacks) {
+    // Neither control has the property asked for, so both are named in the error.
+    error = Call(callbacks, L"E:\\Out\\talk.ppt", {{0, L"URL", L"a.wmv"}, {1, L"Base", L"."}},
+                 &result);
+    return 0;
+  };
+  click.Run();
+  ASSERT_EQ(result, 0);
+  EXPECT_NE(error.find(L"\"\u00E9cran\" (slide 2)"), std::wstring::npos) << Utf8FromWide(error);
+  EXPECT_NE(error.find(L"layout Titre seul \u00E0 droite"), std::wstring::npos)
+      << Utf8FromWide(error);
+  EXPECT_EQ(error.find(L'\uFFFD'), std::wstring::npos) << Utf8FromWide(error);
 }
 
 TEST(MediaCheckCommand, AnErrorTextIsCutToTheRoomGiven) {
