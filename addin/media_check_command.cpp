@@ -66,9 +66,11 @@ class MediaCheckCall {
     return converter_.FromUtf8(Utf8FromWide(wide ? wide : L""), code_page_);
   }
 
-  static void Report(const std::string& error, wchar_t* out, int32_t size) {
+  // The reasons name shapes, designs and layouts as the object model spells them: in the
+  // system code page, like the rest of the reason's text (ASCII).
+  void Report(const std::string& error, wchar_t* out, int32_t size) const {
     if (!out || size <= 0) return;
-    const std::wstring wide = WideFromUtf8(error);
+    const std::wstring wide = WideFromUtf8(converter_.ToUtf8(error, code_page_));
     const std::size_t length = std::min<std::size_t>(wide.size(), static_cast<std::size_t>(size - 1));
     wide.copy(out, length);
     out[length] = L'\0';
@@ -76,7 +78,7 @@ class MediaCheckCall {
 
   // Nothing may cross back into the dialog library as an exception.
   template <class Work>
-  static int32_t Guarded(wchar_t* error, int32_t size, Work work) {
+  int32_t Guarded(wchar_t* error, int32_t size, Work work) const {
     std::string reason;
     try {
       if (work(&reason)) return 1;
@@ -90,7 +92,7 @@ class MediaCheckCall {
   static int32_t MEDIA_CHECK_STDCALL SaveCopy(void* context, const wchar_t* path, wchar_t* error,
                                              int32_t size) {
     auto* call = static_cast<MediaCheckCall*>(context);
-    return Guarded(error, size, [&](std::string* reason) {
+    return call->Guarded(error, size, [&](std::string* reason) {
       const std::optional<std::string> ansi = call->Ansi(path);
       if (!ansi) return *reason = kUnspellable, false;
       return office::SavePresentationCopy(call->presentation_, *ansi, reason);
@@ -101,7 +103,7 @@ class MediaCheckCall {
                                                 const MediaCheckRewrite* rewrites, int32_t count,
                                                 wchar_t* error, int32_t size) {
     auto* call = static_cast<MediaCheckCall*>(context);
-    return Guarded(error, size, [&](std::string* reason) {
+    return call->Guarded(error, size, [&](std::string* reason) {
       const std::optional<std::string> ansi = call->Ansi(path);
       std::vector<office::ControlRewrite> converted;
       for (int32_t i = 0; ansi && i < count; ++i) {
