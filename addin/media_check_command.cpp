@@ -12,6 +12,7 @@
 #include "addin/presentation_walk.h"
 #include "common/language_choice.h"
 #include "common/language_keys.h"
+#include "common/language_message.h"
 #include "common/language_reader.h"
 #include "common/media_check_call.h"
 #include "common/utf8.h"
@@ -136,6 +137,24 @@ MediaCheckOutcome OutcomeOf(int32_t shown) {
   return MediaCheckOutcome::kNotShown;
 }
 
+// The presentation's full name; else why the command stops, the user told.
+std::optional<MediaCheckOutcome> RefusedName(office::Presentation& presentation,
+                                             MediaCheckCommandContext& context,
+                                             const LanguageReader& language,
+                                             std::string* full_name) {
+  const unsigned code_page = context.locale.SystemCodePage();
+  if (UsableFolderOrAskToSave(presentation, code_page, context.prompt, language,
+                              kCheckMediaUnsavedText).empty())
+    return MediaCheckOutcome::kPresentationUnsaved;
+  const office::HResult named = presentation.FullName(full_name);
+  if (named == office::kUnspellableText) {
+    ShowLanguageMessage(context.prompt, language, language.GetText(kUnspellablePresentationText));
+    return MediaCheckOutcome::kPresentationUnspellable;
+  }
+  if (office::Failed(named)) return MediaCheckOutcome::kPresentationUnsaved;
+  return std::nullopt;
+}
+
 MediaCheckOutcome RunCommand(office::Application& application,
                              MediaCheckCommandContext& context) {
   const LanguageReader language =
@@ -143,12 +162,9 @@ MediaCheckOutcome RunCommand(office::Application& application,
   std::unique_ptr<office::Presentation> presentation;
   if (!office::Gave(application.ActivePresentation(&presentation), presentation))
     return MediaCheckOutcome::kNoPresentation;
-  const unsigned code_page = context.locale.SystemCodePage();
   std::string full_name;
-  if (UsableFolderOrAskToSave(*presentation, code_page, context.prompt, language,
-                              kCheckMediaUnsavedText).empty() ||
-      office::Failed(presentation->FullName(&full_name)))
-    return MediaCheckOutcome::kPresentationUnsaved;
+  if (const auto refused = RefusedName(*presentation, context, language, &full_name))
+    return *refused;
 
   // The library is checked before the presentation is touched.
   std::unique_ptr<LoadedModule> module = LoadDialogLibrary(context.module_loader, context.prompt);
@@ -158,7 +174,8 @@ MediaCheckOutcome RunCommand(office::Application& application,
     context.prompt.ShowMessage(kFixedMessageCaption, kShowFormMissingText);
     return MediaCheckOutcome::kExportMissing;
   }
-  MediaCheckCall call(application, *presentation, context.converter, code_page);
+  MediaCheckCall call(application, *presentation, context.converter,
+                     context.locale.SystemCodePage());
   return OutcomeOf(call.Show(show, full_name));
 }
 

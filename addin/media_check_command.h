@@ -14,6 +14,7 @@ enum class MediaCheckOutcome {
   kCollected,            // the user collected the presentation
   kNoPresentation,       // no presentation is open
   kPresentationUnsaved,  // told to save first
+  kPresentationUnspellable,  // told its path cannot be spelled in the system code page
   kLibraryNotLoaded,
   kExportMissing,
   kNotShown,             // the dialog library could not show its dialog

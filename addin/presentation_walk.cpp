@@ -157,7 +157,10 @@ MediaObject ReadObject(const FoundControl& found) {
                : ReadMediaPlayer(*control, &object.properties);
   if (Failed(status)) {
     object.readable = false;
-    object.unreadable_reason = StatusText("the control would not give its properties", status);
+    object.unreadable_reason =
+        status == kUnspellableText
+            ? "its file names hold characters that the system code page cannot spell"
+            : StatusText("the control would not give its properties", status);
     object.properties = ControlProperties();
   }
   return object;

@@ -20,6 +20,9 @@ using HResult = int32_t;
 constexpr HResult kOk = 0;
 constexpr HResult kFail = static_cast<HResult>(0x80004005u);         // E_FAIL
 constexpr HResult kNoInterface = static_cast<HResult>(0x80004002u);  // E_NOINTERFACE
+// HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION): a text that names a file holds a
+// character the system code page cannot spell.
+constexpr HResult kUnspellableText = static_cast<HResult>(0x80070459u);
 
 inline bool Failed(HResult status) { return status < 0; }
 

@@ -7,6 +7,7 @@
 #include "platform/win32/com/com_ptr.h"
 #include "platform/win32/com/dispatch.h"
 #include "platform/win32/com/result_macros.h"
+#include "platform/win32/wide_text.h"
 
 // {D27CDB6C-AE6D-11CF-96B8-444553540000}
 const IID kIidShockwaveFlash = {0xD27CDB6C, 0xAE6D, 0x11CF,
@@ -27,6 +28,21 @@ HResult GetText(IDispatch* object, const char* name, std::string* text) {
   Variant value;
   RETURN_IF_FAILED(DispatchGet(object, name, &value));
   return value.ToAnsi(text) ? S_OK : DISP_E_TYPEMISMATCH;
+}
+
+// A text that names a file: a character the code page lacks must not arrive as its
+// look-alike, which would name another file.
+HResult GetExactText(IDispatch* object, const char* name, std::string* text) {
+  text->clear();
+  Variant value;
+  std::wstring wide;
+  RETURN_IF_FAILED(DispatchGet(object, name, &value));
+  if (!value.ToWide(&wide)) return DISP_E_TYPEMISMATCH;
+  bool unspellable = false;
+  std::string ansi = BytesFromWide(wide, CP_ACP, &unspellable);
+  if (unspellable) return office::kUnspellableText;
+  *text = std::move(ansi);
+  return S_OK;
 }
 
 HResult GetFlag(IDispatch* object, const char* name, bool* flag) {
@@ -81,7 +97,7 @@ class MediaPlayerAdapter : public office::MediaPlayer, public DispatchAdapter {
   HResult SetUrl(const std::string& url) override {
     return DispatchPut(object(), "URL", Variant(url));
   }
-  HResult Url(std::string* url) override { return GetText(object(), "URL", url); }
+  HResult Url(std::string* url) override { return GetExactText(object(), "URL", url); }
   HResult Settings(std::unique_ptr<office::MediaPlayerSettings>* settings) override {
     ComPtr<IDispatch> result;
     HRESULT hr = VANTORELLE_GUARDED(checker(), "this->get_settings(&ppSettings)",
@@ -102,8 +118,8 @@ class ShockwaveFlashAdapter : public office::ShockwaveFlash, public DispatchAdap
   HResult SetEmbedMovie(bool embed) override {
     return DispatchPut(object(), "EmbedMovie", Variant(embed));
   }
-  HResult Movie(std::string* movie) override { return GetText(object(), "Movie", movie); }
-  HResult Base(std::string* base) override { return GetText(object(), "Base", base); }
+  HResult Movie(std::string* movie) override { return GetExactText(object(), "Movie", movie); }
+  HResult Base(std::string* base) override { return GetExactText(object(), "Base", base); }
   HResult EmbedMovie(bool* embed) override { return GetFlag(object(), "EmbedMovie", embed); }
 };
 
@@ -259,7 +275,7 @@ class PresentationAdapter : public office::Presentation, public DispatchAdapter 
     return value.ToAnsi(path) ? S_OK : DISP_E_TYPEMISMATCH;
   }
   HResult FullName(std::string* full_name) override {
-    return GetText(object(), "FullName", full_name);
+    return GetExactText(object(), "FullName", full_name);
   }
   HResult Save() override { return DispatchCall(object(), "Save", {}); }
   // No format: the copy is saved in the presentation's own.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,7 +31,9 @@ class FakeOffice : public RecordingOffice {
   // The `index`-th call (0 for the first) returns a failure code.
   void FailCallAt(std::size_t index) { fail_at_ = index; }
   // Every call of `member` ("Shape.Width", "Presentation.Save") returns a failure code.
-  void FailMember(const std::string& member) { failing_.insert(member); }
+  void FailMember(const std::string& member, office::HResult status = office::kFail) {
+    failing_[member] = status;
+  }
   // Every call of `member` succeeds but gives no object.
   void GiveNothingFrom(const std::string& member) { empty_.insert(member); }
 
@@ -50,7 +53,8 @@ class FakeOffice : public RecordingOffice {
  protected:
   office::HResult Answer(const std::string& member, std::size_t index) override {
     if (fail_at_ && *fail_at_ == index) return office::kFail;
-    if (failing_.count(member)) return office::kFail;
+    if (const auto failing = failing_.find(member); failing != failing_.end())
+      return failing->second;
     return office::kOk;
   }
   bool HandsBackObject(const std::string& member) override { return !empty_.count(member); }
@@ -69,7 +73,7 @@ class FakeOffice : public RecordingOffice {
 
   GuardedCallChecker* guard_ = nullptr;
   std::optional<std::size_t> fail_at_;
-  std::set<std::string> failing_;
+  std::map<std::string, office::HResult> failing_;
   std::set<std::string> empty_;
   mutable std::vector<SlideShape> all_shapes_;
 };

@@ -124,6 +124,12 @@ FakePowerPoint::FakePowerPoint() {
                 if (SUCCEEDED(hr)) *result = Variant(path);
                 return hr;
               })
+      .OnGet("FullName",
+             [this](const std::vector<Variant>&, Variant* result) {
+               HRESULT hr = Enter("Get Presentation.FullName");
+               if (SUCCEEDED(hr)) *result = Variant(full_name);
+               return hr;
+             })
       .OnCall("Save", [this](const std::vector<Variant>&, Variant*) {
         RETURN_IF_FAILED(Enter("Call Presentation.Save"));
         if (SUCCEEDED(save_result)) ++saves;

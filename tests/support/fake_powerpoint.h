@@ -27,6 +27,7 @@ class FakePowerPoint {
   IDispatch* application() const { return application_.get(); }
 
   std::string path;           // what Presentation.Path answers
+  std::wstring full_name;     // what Presentation.FullName answers
   HRESULT save_result = S_OK;
   int saves = 0;
   // "Object.Member" names whose calls fail with E_FAIL: "Window.Selection",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/language_choice.h"
+#include "common/language_keys.h"
 #include "common/language_reader.h"
 #include "common/utf8.h"
 #include "fakes/fake_code_page_converter.h"
@@ -164,11 +165,15 @@ TEST(MediaCheckCommand, IsRefusedOrStoppedBeforeThePresentationIsWalked) {
     bool library;
     bool with_export;
     MediaCheckOutcome outcome;
-    std::string message;
+    std::string message;  // else the language file's text of `key`
+    LanguageKey key = kCheckMediaUnsavedText;
+    bool unspellable_name = false;  // FullName holds what the code page cannot spell
   };
   const Case cases[] = {
       {"never saved", "", true, true, MediaCheckOutcome::kPresentationUnsaved, ""},
       {"in a drive's root", "D:\\", true, true, MediaCheckOutcome::kPresentationUnsaved, ""},
+      {"a name the code page cannot spell", "D:\\Talks", true, true,
+       MediaCheckOutcome::kPresentationUnspellable, "", kUnspellablePresentationText, true},
       {"no library", "D:\\Talks", false, false, MediaCheckOutcome::kLibraryNotLoaded,
        kLibraryNotLoadedText},
       {"no export", "D:\\Talks", true, false, MediaCheckOutcome::kExportMissing,
@@ -178,6 +183,8 @@ TEST(MediaCheckCommand, IsRefusedOrStoppedBeforeThePresentationIsWalked) {
     SCOPED_TRACE(c.name);
     Click click;
     click.office.set_presentation_path(c.folder);
+    if (c.unspellable_name)
+      click.office.FailMember("Presentation.FullName", office::kUnspellableText);
     if (c.with_export) click.WithExport();
     else if (c.library) click.loader.AddLibrary(click.Library(), ShowFormEntry());
     EXPECT_EQ(click.Run(), c.outcome);
@@ -185,14 +192,15 @@ TEST(MediaCheckCommand, IsRefusedOrStoppedBeforeThePresentationIsWalked) {
     const std::string expected =
         c.message.empty()
             ? LanguageReader(SystemFileSystem(), LanguageFilePath(click.files, "English.ini"))
-                  .GetText("AddIn", "CheckMediaUnsaved")
+                  .GetText(c.key)
             : c.message;
     EXPECT_EQ(click.prompt.messages()[0].text, expected);
     EXPECT_EQ(click.seen.calls, 0);
     EXPECT_EQ(click.JournalAt("Shape.Type"), click.office.journal().size());
     const bool loaded = click.JournalAt("LoadLibrary " + click.Library()) <
                         click.office.journal().size();
-    EXPECT_EQ(loaded, c.outcome != MediaCheckOutcome::kPresentationUnsaved);
+    EXPECT_EQ(loaded, c.outcome != MediaCheckOutcome::kPresentationUnsaved &&
+                          c.outcome != MediaCheckOutcome::kPresentationUnspellable);
   }
 }
 

@@ -65,6 +65,21 @@ TEST_F(OfficeDispatchTest, ReadsTheFolderAndWalksToTheShapes) {
                                       "Get Selection.SlideRange", "Get SlideRange.Shapes"}));
 }
 
+// The check looks for files beside the presentation: a name the code page cannot spell
+// must not come back as its look-alike ("Lodz"), which would name another folder.
+TEST_F(OfficeDispatchTest, AFullNameIsReadExactlyOrRefused) {
+  auto app = DispatchApplication(powerpoint_.application(), checker_);
+  std::unique_ptr<Presentation> presentation;
+  ASSERT_EQ(app->ActivePresentation(&presentation), kOk);
+  std::string full_name = "untouched";
+  powerpoint_.full_name = L"Z:\\Talks\\Caf\u00E9.ppt";
+  ASSERT_EQ(presentation->FullName(&full_name), kOk);
+  EXPECT_EQ(full_name, "Z:\\Talks\\Caf\xE9.ppt");
+  powerpoint_.full_name = L"Z:\\Talks\\\u0141\u00F3d\u017A.ppt";
+  EXPECT_EQ(presentation->FullName(&full_name), kUnspellableText);
+  EXPECT_EQ(full_name, "");
+}
+
 TEST_F(OfficeDispatchTest, AFailingStepOfTheWalkGivesNoObject) {
   for (const char* step : {"Application.ActiveWindow", "Window.Selection",
                            "Selection.SlideRange", "SlideRange.Shapes"}) {

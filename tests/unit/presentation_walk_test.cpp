@@ -152,11 +152,19 @@ TEST(PresentationWalk, AControlThatWillNotLoadOrAnswerIsListedUnreadableAndTheWa
   struct Case {
     const char* failing;  // a member of the model that fails, or none
     bool loads;
+    office::HResult status;
+    const char* reason;
   };
-  const Case cases[] = {{nullptr, false},
-                        {"Control.QueryInterface", true},
-                        {"Flash.Movie", true},
-                        {"Flash.EmbedMovie", true}};
+  const char* kNoAnswer = "the control would not give its properties (0x80004005)";
+  const Case cases[] = {
+      {nullptr, false, office::kFail, "the control would not load (0x80004005)"},
+      {"Control.QueryInterface", true, office::kFail, kNoAnswer},
+      {"Flash.Movie", true, office::kFail, kNoAnswer},
+      {"Flash.EmbedMovie", true, office::kFail, kNoAnswer},
+      // A look-alike would name another file: the control is left alone, and says why.
+      {"Flash.Movie", true, office::kUnspellableText,
+       "its file names hold characters that the system code page cannot spell"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failing ? c.failing : "not installed");
     FakeOffice office;
@@ -165,7 +173,7 @@ TEST(PresentationWalk, AControlThatWillNotLoadOrAnswerIsListedUnreadableAndTheWa
     Shape player = Control(kSlide1, "player", "WMPlayer.OCX.7");
     player.properties = {{"URL", std::string("b.wmv")}};
     office.presentation().shapes = {broken, player};
-    if (c.failing) office.FailMember(c.failing);
+    if (c.failing) office.FailMember(c.failing, c.status);
     std::unique_ptr<office::Presentation> presentation;
     office.ActivePresentation(&presentation);
     const MediaList list = office::ReadMediaObjects(office, *presentation);
@@ -173,7 +181,7 @@ TEST(PresentationWalk, AControlThatWillNotLoadOrAnswerIsListedUnreadableAndTheWa
     EXPECT_FALSE(list[0].readable);
     EXPECT_EQ(list[0].shape_name, "broken");
     EXPECT_EQ(list[0].control, MediaControl::kShockwaveFlash);
-    EXPECT_NE(list[0].unreadable_reason, "");
+    EXPECT_EQ(list[0].unreadable_reason, c.reason);
     EXPECT_EQ(list[0].properties.movie, "");  // no half-read properties
     if (c.failing && std::string(c.failing) == "Control.QueryInterface") continue;
     EXPECT_TRUE(list[1].readable);

@@ -24,6 +24,11 @@ Variant::Variant(const std::string& ansi) : Variant() {
   v_.bstrVal = Bstr(ansi).detach();
 }
 
+Variant::Variant(const std::wstring& wide) : Variant() {
+  v_.vt = VT_BSTR;
+  v_.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+}
+
 Variant::Variant(IDispatch* object) : Variant() {
   v_.vt = VT_DISPATCH;
   v_.pdispVal = object;
@@ -100,6 +105,14 @@ bool Variant::ToAnsi(std::string* out) const {
   Variant converted;
   if (!ChangeType(v_, VT_BSTR, converted.put())) return false;
   *out = Bstr::ToAnsi(converted.v_.bstrVal);
+  return true;
+}
+
+bool Variant::ToWide(std::wstring* out) const {
+  Variant converted;
+  if (!ChangeType(v_, VT_BSTR, converted.put())) return false;
+  const BSTR text = converted.v_.bstrVal;
+  out->assign(text ? text : L"", text ? SysStringLen(text) : 0);
   return true;
 }
 

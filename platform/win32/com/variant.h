@@ -17,6 +17,7 @@ class Variant {
   Variant(bool value);
   Variant(const std::string& ansi);
   Variant(const char* ansi) : Variant(std::string(ansi)) {}
+  explicit Variant(const std::wstring& wide);
   Variant(IDispatch* object);  // takes a reference of its own
   Variant(const Variant& other);
   Variant& operator=(const Variant& other);
@@ -42,6 +43,7 @@ class Variant {
   bool ToDouble(double* out) const;
   bool ToBool(bool* out) const;
   bool ToAnsi(std::string* out) const;
+  bool ToWide(std::wstring* out) const;
   // The object it holds, with a reference of its own; false when it holds none.
   bool ToDispatch(ComPtr<IDispatch>* out) const;
 
