@@ -283,6 +283,35 @@ TEST_F(CollectorOnFake, ARefusedPlanTouchesNothing) {
   EXPECT_TRUE(listener_.saved.empty());
 }
 
+// A file that two objects name in two ways (an album's music, and the Media Player's
+// URL written as a path) is copied once: both objects must then be given that one place.
+TEST_F(CollectorOnFake, AFileTwoObjectsNameIsWhereEachObjectLooks) {
+  for (bool album_first : {true, false}) {
+    SCOPED_TRACE(album_first ? "album first" : "player first");
+    FakeFileSystem clean = disk_;
+    list_.clear();
+    if (album_first) Flash("Album.swf?folder=images001&music=song.mp3", "C:\\lib");
+    Player("C:\\lib\\images001\\song.mp3");
+    if (!album_first) Flash("Album.swf?folder=images001&music=song.mp3", "C:\\lib");
+    const CollectReport report = Run();
+    ASSERT_EQ(report.outcome, CollectOutcome::kComplete) << report.error;
+    for (const PropertyRewrite& rewrite : report.rewrites) {
+      ControlProperties& properties = list_[rewrite.object].properties;
+      if (rewrite.movie) properties.movie = *rewrite.movie;
+      if (rewrite.base) properties.base = *rewrite.base;
+      if (rewrite.url) properties.url = *rewrite.url;
+    }
+    disk_.AddDirectory(P("C:\\moved"));
+    ASSERT_TRUE(disk_.RenameFolder(Out("Talk"), P("C:\\moved\\Talk"), nullptr));
+    Check("C:\\moved\\Talk");
+    for (const MediaObject& object : list_)
+      for (const NeededFile& file : object.needs.files)
+        EXPECT_EQ(file.state, NeedState::kFound)
+            << object.shape_name << ": " << file.written << " " << NeedStateName(file.state);
+    disk_ = clean;
+  }
+}
+
 // ---------------------------------------------------------------- on the disk
 
 class CollectorOnDisk : public ::testing::Test {
@@ -354,6 +383,46 @@ TEST_F(CollectorOnDisk, CancelDuringAHeldCopyLeavesOnlyTheIncompleteFolder) {
       << "the held copy's file is gone with Cancel";
   EXPECT_EQ(Names(talks_), (std::set<std::string>{"Talk.ppt", "movie.swf"}));
   EXPECT_EQ(ReadWholeFile(Name(talks_, "Talk.ppt")), "deck");
+}
+
+// The collection's folder is named after the presentation, in the chosen folder: when
+// that is the folder the presentation is in (or one holding it), "Replace" must still
+// leave the original folder and the original presentation alone.
+TEST(CollectorBesideTheOwnFolder, ReplacingNeverTakesThePresentationsOwnFolder) {
+  const struct {
+    const char* what;
+    const char* own;  // the presentation's folder, below the chosen one
+  } cases[] = {
+      {"the collection's final name is the presentation's folder", "Talk"},
+      {"the collection's incomplete name is the presentation's folder", "Talk (incomplete)"},
+      {"the presentation's folder is inside the collection's", "Talk/decks"},
+  };
+  FileSystem& files = SystemFileSystem();
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    TempDir dir;
+    const std::string own = dir.path() + test.own;
+    ASSERT_TRUE(files.CreateFolder(own, nullptr));
+    const std::string deck = JoinPath(own, "Talk.ppt", 1252);
+    ASSERT_TRUE(files.WriteWholeFile(deck, "deck", nullptr));
+    ASSERT_TRUE(files.WriteWholeFile(JoinPath(own, "movie.swf", 1252), "own movie", nullptr));
+    MediaObject flash;
+    flash.control = MediaControl::kShockwaveFlash;
+    flash.properties.movie = "movie.swf";
+    MediaList list = {flash};
+    NeedsContext context{files, SystemCodePageConverter(), own, 1252};
+    CheckMediaList(list, context);
+    const CollectionPlan plan =
+        PlanCollection(list, {deck, dir.path(), 1252}, files, SystemCodePageConverter());
+    RecordingListener listener(files);
+    CollectOptions replace;
+    replace.existing = ExistingNames::kReplace;
+    const CollectReport report = Collect(plan, files, listener, replace, 1252);
+    EXPECT_TRUE(files.DirectoryExists(own)) << "the presentation's folder was renamed";
+    EXPECT_EQ(ReadWholeFile(deck), "deck") << CollectOutcomeName(report.outcome);
+    EXPECT_EQ(ReadWholeFile(JoinPath(own, "movie.swf", 1252)), "own movie");
+    EXPECT_NE(report.outcome, CollectOutcome::kComplete) << report.folder;
+  }
 }
 
 }  // namespace
