@@ -263,6 +263,22 @@ TEST_F(CollectionPlanTest, AMissingFilesNameIsNotGivenToAnother) {
   EXPECT_EQ(Copies(plan), (CopyMap{{"gone (2).swf", "C:\\elsewhere\\gone.swf"}}));
 }
 
+// An album whose folder is "." keeps its pictures beside the presentation: the folder is
+// the presentation's own, found there, and its files keep their place in the copy.
+TEST_F(CollectionPlanTest, AnAlbumInThePresentationsOwnFolderKeepsItsPlace) {
+  Add("C:\\talks\\images.xml", PictureList("Pic1.jpg"));
+  Add("C:\\talks\\Pic1.jpg", "own picture");
+  Flash("Album.swf?folder=.");
+  const CollectionPlan plan = Plan();
+  ASSERT_FALSE(list_[0].needs.files.empty());
+  for (const NeededFile& file : list_[0].needs.files)
+    EXPECT_EQ(file.state, NeedState::kFound) << file.written << " " << NeedStateName(file.state);
+  EXPECT_EQ(Copies(plan), (CopyMap{{"Album.swf", "C:\\talks\\Album.swf"},
+                                  {"images.xml", "C:\\talks\\images.xml"},
+                                  {"Pic1.jpg", "C:\\talks\\Pic1.jpg"}}));
+  EXPECT_TRUE(plan.rewrites.empty());
+}
+
 TEST(NumberedFileName, NumbersTheLastNameBeforeItsExtension) {
   const struct {
     const char* name;
