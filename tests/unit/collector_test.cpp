@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -310,6 +311,26 @@ TEST_F(CollectorOnFake, AFileTwoObjectsNameIsWhereEachObjectLooks) {
             << object.shape_name << ": " << file.written << " " << NeedStateName(file.state);
     disk_ = clean;
   }
+}
+
+// A player from elsewhere that streams its video from the web through Base: the copy
+// still streams it from there, never looks for it on the disk.
+TEST_F(CollectorOnFake, AWebBaseStillLeadsToTheWebInTheCopy) {
+  list_.clear();
+  Flash("C:\\elsewhere\\FLVPlayer.swf?file=clip.flv", "http://host/media/");
+  const CollectReport report = Run();
+  ASSERT_EQ(report.outcome, CollectOutcome::kComplete) << report.error;
+  for (const PropertyRewrite& rewrite : report.rewrites) {
+    ControlProperties& properties = list_[rewrite.object].properties;
+    if (rewrite.movie) properties.movie = *rewrite.movie;
+    if (rewrite.base) properties.base = *rewrite.base;
+    if (rewrite.url) properties.url = *rewrite.url;
+  }
+  Check("C:\\out\\Talk");
+  const std::vector<std::string>& web = list_[0].needs.web_addresses;
+  EXPECT_NE(std::find(web.begin(), web.end(), "http://host/media/clip.flv"), web.end());
+  for (const NeededFile& file : list_[0].needs.files)
+    EXPECT_NE(file.state, NeedState::kMissing) << file.written;
 }
 
 // ---------------------------------------------------------------- on the disk
