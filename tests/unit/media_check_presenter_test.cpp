@@ -243,6 +243,23 @@ TEST_F(MediaCheckPresenterTest, TheReportTellsWhatWasCopiedLeftOutAndWhetherTheC
             "find the ones moved beside it.");
 }
 
+// A picture list is UTF-8: a picture name the system code page cannot spell is shown in
+// the list and the report as the list writes it, not read a second time as that code page.
+TEST_F(MediaCheckPresenterTest, APictureNameTheCodePageCannotSpellIsShownAsWritten) {
+  disk_.AddDirectory(P("C:\\talks\\album2"));
+  Add("C:\\talks\\album2\\images.xml", PictureList("\xE4\xB8\xAD.jpg"));  // a Chinese name
+  MediaCheckPresenter& presenter =
+      Open({FlashEntry(ObjectPlaceKind::kSlide, 1, "Album.swf?folder=album2")});
+  ASSERT_EQ(presenter.data().rows.size(), 4u);
+  EXPECT_EQ(presenter.data().rows[3].file, "\xE4\xB8\xAD.jpg");
+  ASSERT_EQ(presenter.ChooseFolder(P("C:\\out")).kind, CollectStep::kReady);
+  ControlsOffListener listener(disk_);
+  const CollectReport report =
+      Collect(presenter.plan(), disk_, listener, presenter.options(), kCodePage);
+  EXPECT_NE(presenter.ReportText(report).find("\"\xE4\xB8\xAD.jpg\""), std::string::npos)
+      << presenter.ReportText(report);
+}
+
 TEST_F(MediaCheckPresenterTest, TheReportOfCancelNamesTheIncompleteFolder) {
   MediaCheckPresenter& presenter = Open({FlashEntry(ObjectPlaceKind::kSlide, 1, "movie.swf")});
   ASSERT_EQ(presenter.ChooseFolder(P("C:\\out")).kind, CollectStep::kReady);
