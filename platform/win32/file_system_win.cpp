@@ -250,9 +250,11 @@ class WinFileSystem : public FileSystem {
   }
 
   bool CreateFolder(const std::string& path, std::string* error) override {
-    // Each parent in turn; those that exist (or are roots) simply fail to be created.
+    // Each parent in turn; those that exist (or are roots) simply fail to be created. The
+    // drive's colon ends no parent: "C" alone would be made in the current folder.
     for (std::size_t offset : SeparatorOffsets(path))
-      if (offset > 0) CreateDirectoryW(SystemPath(path.substr(0, offset)).c_str(), nullptr);
+      if (offset > 0 && path[offset] != ':')
+        CreateDirectoryW(SystemPath(path.substr(0, offset)).c_str(), nullptr);
     const DWORD code =
         CreateDirectoryW(SystemPath(path).c_str(), nullptr) ? ERROR_SUCCESS : GetLastError();
     if (DirectoryExists(path)) return true;

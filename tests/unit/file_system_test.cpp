@@ -407,11 +407,18 @@ TEST(FileSystem, WriteWholeFileWritesOrLeavesTheOldFileWhole) {
 }
 
 TEST(FileSystem, CreateFolderMakesTheMissingParents) {
-  TempDir dir;
+  TempDir dir, current;
   FileSystem& file_system = SystemFileSystem();
   const std::string nested = dir.path() + "a" + kPathSeparator + "b" + kPathSeparator + "Images001";
+  // The drive's "C:" is no parent to make: made relative, it would land in the current
+  // folder, which may be the presentation's.
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(current.path());
   std::string error;
-  EXPECT_TRUE(file_system.CreateFolder(nested, &error)) << error;
+  const bool created = file_system.CreateFolder(nested, &error);
+  std::filesystem::current_path(was);
+  EXPECT_TRUE(created) << error;
+  EXPECT_TRUE(file_system.ListDirectory(current.path(), "*").empty());
   EXPECT_TRUE(file_system.DirectoryExists(nested));
   EXPECT_TRUE(file_system.CreateFolder(nested + kPathSeparator, &error)) << "already there";
   const std::string file = dir.WriteFile("Images002", "");
