@@ -16,7 +16,7 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
+constexpr unsigned kUtf8CodePage = 65001;  // as Windows numbers UTF-8
 
 // The properties the tool takes, and the control each belongs to.
 struct PropertyRow {
@@ -113,6 +113,11 @@ class NeedsRun {
 
   std::string Utf8(const std::string& text) { return system_.converter.ToUtf8(text, code_page_); }
   std::string Shown(const std::string& text) { return system_.locale.ToTerminal(text, code_page_); }
+  std::string ShownName(const NeededFile& file) {
+    if (file.state != NeedState::kRefused) return Shown(file.path);
+    return file.written_in_utf8 ? system_.locale.ToTerminal(file.written, kUtf8CodePage)
+                                : Shown(file.written);
+  }
 
   Json FileJson(const NeededFile& file) {
     Json json = Json::object();
@@ -120,7 +125,7 @@ class NeedsRun {
     json["state"] = NeedStateName(file.state);
     json["reason"] = NeedReasonName(file.reason);
     json["detail"] = file.detail;
-    json["written"] = Utf8(file.written);
+    json["written"] = file.written_in_utf8 ? file.written : Utf8(file.written);
     json["place"] = NamePlaceName(file.place);
     json["variable"] = file.variable;
     json["path"] = Utf8(file.path);
@@ -151,7 +156,7 @@ class NeedsRun {
   void PrintLines(const ObjectNeeds& needs) {
     for (const NeededFile& file : needs.files) {
       out_ << NeedStateName(file.state) << '\t' << NeedRoleName(file.role) << '\t'
-           << Shown(file.state == NeedState::kRefused ? file.written : file.path);
+           << ShownName(file);
       if (file.reason != NeedReason::kNone) out_ << '\t' << NeedReasonName(file.reason);
       if (!file.detail.empty()) out_ << ": " << file.detail;
       out_ << '\n';

@@ -83,6 +83,7 @@ class Planner {
   std::string PlaceFile(const ObjectNeeds& needs, std::size_t at,
                         const std::vector<std::string>& destinations);
   std::string PlaceOutside(const NeededFile& file, bool base_outside);
+  const std::string* Placed(const std::string& source) const;
   std::string FreeDestination(const std::string& preferred);
   bool Clashes(const std::string& destination) const;
   void Keep(const NeededFile& file, const std::string& destination);
@@ -120,14 +121,17 @@ CollectionPlan Planner::Plan() {
 }
 
 // Files of the presentation's folder keep their place, so they are given out before any
-// file from elsewhere is numbered around them.
+// file from elsewhere is numbered around them. So are the names of its missing and
+// unusable files: their objects still look there, and would find another's file.
 void Planner::ReserveInsideFiles() {
   for (const MediaObject& object : list_)
-    for (const NeededFile& file : object.needs.files)
-      if (file.state == NeedState::kFound) {
-        taken_.push_back(file.path);
-        placed_.emplace_back(file.full_path, file.path);
-      }
+    for (const NeededFile& file : object.needs.files) {
+      const bool inside = file.state == NeedState::kFound || file.state == NeedState::kMissing ||
+                          (file.state == NeedState::kUnreadable && !IsFullyQualified(file.path));
+      if (!inside || file.path.empty()) continue;
+      taken_.push_back(file.path);
+      if (file.state == NeedState::kFound) placed_.emplace_back(file.full_path, file.path);
+    }
 }
 
 void Planner::PlaceObject(std::size_t index) {
@@ -140,6 +144,7 @@ void Planner::PlaceObject(std::size_t index) {
       continue;
     }
     destinations[at] = PlaceFile(needs, at, destinations);
+    if (!Placed(file.full_path)) placed_.emplace_back(file.full_path, destinations[at]);
     Keep(file, destinations[at]);
   }
   Rewrite(index, destinations);
@@ -164,9 +169,14 @@ std::string Planner::PlaceFile(const ObjectNeeds& needs, std::size_t at,
 
 // Beside the copy: under its name, or where it lies below an outside Base, which then
 // becomes the presentation's folder. A file two objects name is copied once.
+const std::string* Planner::Placed(const std::string& source) const {
+  for (const auto& [placed, destination] : placed_)
+    if (EqualIgnoringCase(placed, source, code_page())) return &destination;
+  return nullptr;
+}
+
 std::string Planner::PlaceOutside(const NeededFile& file, bool base_outside) {
-  for (const auto& [source, destination] : placed_)
-    if (EqualIgnoringCase(source, file.full_path, code_page())) return destination;
+  if (const std::string* destination = Placed(file.full_path)) return *destination;
   const std::string preferred = file.under_base && base_outside && !file.from_base.empty()
                                     ? file.from_base
                                     : SplitFolderAndName(file.full_path, code_page()).name;
@@ -206,8 +216,12 @@ void Planner::Keep(const NeededFile& file, const std::string& destination) {
     plan_.folders.push_back(destination);
     return;
   }
+  // One file two objects name in two ways may have to be in two places: an album reads
+  // its music inside its folder, a player where its name leads.
   for (const PlannedCopy& copy : plan_.copies)
-    if (EqualIgnoringCase(copy.source, file.full_path, code_page())) return;
+    if (EqualIgnoringCase(copy.source, file.full_path, code_page()) &&
+        EqualIgnoringCase(copy.destination, destination, code_page()))
+      return;
   plan_.copies.push_back({file.full_path, destination, files_.FileSize(file.full_path).value_or(0)});
 }
 
@@ -219,6 +233,9 @@ void Planner::Rewrite(std::size_t index, const std::vector<std::string>& destina
   const MediaObject& object = list_[index];
   const ObjectNeeds& needs = object.needs;
   const bool flash = object.control == MediaControl::kShockwaveFlash;
+  // A Base on the web serves the movie's relative names: no new name or Base written for
+  // the copy keeps both those and the files here, so the object is left as it is.
+  if (flash && HasNonFileScheme(object.properties.base)) return;
   const bool base_written_as_path = IsFileAddressOrPath(object.properties.base);
   const bool base_is_folder = !flash || (!base_written_as_path &&
                               EqualIgnoringCase(needs.base_folder, own_folder_, code_page()));
@@ -261,6 +278,40 @@ void Planner::SetName(const NeededFile& file, const std::string& destination, Mo
   }
 }
 
+// True when `folder` is `path` or holds it: by spelling, or by what they are, asking the
+// file system about `path` and each folder above it.
+bool Holds(const std::string& folder, const std::string& path, FileSystem& files,
+           unsigned code_page) {
+  if (PathBelow(WithTrailingSeparator(path, code_page), WithTrailingSeparator(folder, code_page),
+                code_page))
+    return true;
+  if (!files.DirectoryExists(folder)) return false;
+  for (std::string above = WithoutTrailingSeparator(path, code_page);;) {
+    if (files.IsSameFile(above, folder)) return true;
+    const FolderAndName split = SplitFolderAndName(above, code_page);
+    if (split.name.empty() || split.folder.empty()) return false;
+    above = WithoutTrailingSeparator(split.folder, code_page);
+  }
+}
+
+// The collection fills its folder, or renames the one there, only when that holds
+// nothing the collection reads: not the presentation's folder, nor any file it copies.
+bool InTheWay(const CollectionPlan& plan, const std::string& folder,
+              const CollectionRequest& request, FileSystem& files) {
+  const unsigned code_page = request.code_page;
+  if (Holds(folder, SplitFolderAndName(request.presentation, code_page).folder, files, code_page))
+    return true;
+  for (const PlannedCopy& copy : plan.copies)
+    if (Holds(folder, copy.source, files, code_page)) return true;
+  return false;
+}
+
+bool FolderInTheWay(const CollectionPlan& plan, const CollectionRequest& request,
+                    FileSystem& files) {
+  return InTheWay(plan, plan.folder, request, files) ||
+         InTheWay(plan, plan.incomplete_folder, request, files);
+}
+
 void FindExisting(CollectionPlan* plan, FileSystem& files, unsigned code_page) {
   auto taken = [&files](const std::string& path) {
     return files.FileExists(path) || files.DirectoryExists(path);
@@ -278,27 +329,34 @@ void FindExisting(CollectionPlan* plan, FileSystem& files, unsigned code_page) {
 
 }  // namespace
 
+// A collection of "Talk" into the folder that holds the presentation's own "Talk" folder
+// goes into a free numbered folder at once: replacing would take the original's place.
 CollectionPlan PlanCollection(const MediaList& list, const CollectionRequest& request,
                               FileSystem& files, CodePageConverter& converter) {
   CollectionPlan plan = Planner(list, request, files, converter).Plan();
-  if (plan.refusal == PlanRefusal::kNone) FindExisting(&plan, files, request.code_page);
+  if (plan.refusal != PlanRefusal::kNone) return plan;
+  if (!FolderInTheWay(plan, request, files)) {
+    FindExisting(&plan, files, request.code_page);
+  } else if (!MoveToFreeFolder(&plan, request, files)) {
+    plan.refusal = PlanRefusal::kNoFreeFolder;
+  }
   return plan;
 }
 
 bool MoveToFreeFolder(CollectionPlan* plan, const CollectionRequest& request, FileSystem& files) {
   const std::string stem =
       StemOf(SplitFolderAndName(request.presentation, request.code_page).name);
+  CollectionPlan moved = *plan;
   for (int number = 2; number <= kLastNumber; ++number) {
-    const std::string name = stem + " (" + std::to_string(number) + ")";
-    const std::string folder = JoinPath(request.target, name, request.code_page);
-    const std::string incomplete = folder + kIncompleteSuffix;
-    if (files.FileExists(folder) || files.DirectoryExists(folder) || files.FileExists(incomplete) ||
-        files.DirectoryExists(incomplete))
+    moved.name = stem + " (" + std::to_string(number) + ")";
+    moved.folder = JoinPath(request.target, moved.name, request.code_page);
+    moved.incomplete_folder = moved.folder + kIncompleteSuffix;
+    if (files.FileExists(moved.folder) || files.DirectoryExists(moved.folder) ||
+        files.FileExists(moved.incomplete_folder) ||
+        files.DirectoryExists(moved.incomplete_folder) || FolderInTheWay(moved, request, files))
       continue;
-    plan->name = name;
-    plan->folder = folder;
-    plan->incomplete_folder = incomplete;
-    FindExisting(plan, files, request.code_page);
+    FindExisting(&moved, files, request.code_page);
+    *plan = std::move(moved);
     return true;
   }
   return false;
@@ -318,6 +376,7 @@ const char* PlanRefusalName(PlanRefusal refusal) {
     case PlanRefusal::kNoTarget: return "no-target";
     case PlanRefusal::kOwnFolder: return "own-folder";
     case PlanRefusal::kInsideOwnFolder: return "inside-own-folder";
+    case PlanRefusal::kNoFreeFolder: return "no-free-folder";
   }
   return "";
 }

@@ -33,6 +33,9 @@ enum class PlanRefusal {
   kNoTarget,         // the chosen folder is not there
   kOwnFolder,        // the chosen folder is the presentation's own
   kInsideOwnFolder,  // the chosen folder is below the presentation's own
+  // the collection's folder would hold the presentation's folder or a file it copies,
+  // and every numbered folder is taken
+  kNoFreeFolder,
 };
 
 struct PlannedCopy {

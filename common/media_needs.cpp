@@ -131,11 +131,6 @@ AbsoluteName CheckedAbsolute(const std::string& written, unsigned code_page) {
   return {path, NeedReason::kNone};
 }
 
-// An address of a scheme other than "file": no file of this computer.
-bool IsWebAddress(const std::string& address) {
-  const std::string scheme = AddressScheme(address);
-  return !scheme.empty() && !EqualsIgnoringAsciiCase(scheme, kFileScheme);
-}
 
 // ---------------------------------------------------------------- the finder
 
@@ -207,7 +202,7 @@ ObjectNeeds NeedsFinder::FlashNeeds(const ControlProperties& properties) {
   const MovieAddress address = SplitMovieAddress(properties.movie);
   if (address.movie.empty()) return std::move(needs_);
   // A movie from the web reads its files from there.
-  if (IsWebAddress(address.movie)) {
+  if (HasNonFileScheme(address.movie)) {
     needs_.web_addresses.push_back(address.movie);
     return std::move(needs_);
   }
@@ -238,7 +233,7 @@ ObjectNeeds NeedsFinder::MediaPlayerNeeds(const ControlProperties& properties) {
 // relative folder is below it, and an absolute one or a "file://" address is itself.
 Folder NeedsFinder::BaseFolder(const std::string& base) {
   if (base.size() > kMaxPropertyLength) return RefusedBase(NeedReason::kTooLong);
-  if (IsWebAddress(base)) return BaseOnTheWeb(base);
+  if (HasNonFileScheme(base)) return BaseOnTheWeb(base);
   NeedReason problem = NeedReason::kNone;
   const std::optional<std::string> local = LocalPath(base, &problem);
   if (!local) return RefusedBase(problem);
@@ -285,7 +280,7 @@ Folder NeedsFinder::Below(const Folder& folder, const std::string& name) {
 // A name that may be an address: "file://" names a file anywhere, another scheme is
 // the web, a fully qualified path is itself, and anything else is relative to `base`.
 void NeedsFinder::AddAddress(const Naming& naming, const std::string& address, const Folder& base) {
-  if (IsWebAddress(address)) {
+  if (HasNonFileScheme(address)) {
     needs_.web_addresses.push_back(address);
     return;
   }
@@ -394,7 +389,7 @@ void NeedsFinder::AddPictures(std::size_t list, const Folder& album) {
     if (name) {
       AddRelative(naming, *name, album);
     } else {
-      AddRefused(naming, utf8, NeedReason::kUnspellable);
+      AddRefused(naming, utf8, NeedReason::kUnspellable).written_in_utf8 = true;
     }
   }
 }
@@ -446,7 +441,12 @@ NeededFile& NeedsFinder::Add(const Naming& naming, const std::string& written) {
 }
 
 void NeedsFinder::LookUp(NeededFile* need, bool folder_expected) {
-  const std::optional<std::string> below = PathBelow(need->full_path, folder_, context_.code_page);
+  std::optional<std::string> below = PathBelow(need->full_path, folder_, context_.code_page);
+  // An album whose folder is "." keeps its pictures in the presentation's folder itself.
+  if (!below && folder_expected &&
+      PathBelow(WithTrailingSeparator(need->full_path, context_.code_page), folder_,
+                context_.code_page) == std::string())
+    below = std::string();
   const bool outside = !below;
   need->path = below ? *below : need->full_path;
   FileSystem& files = context_.files;
@@ -485,6 +485,11 @@ bool IsClassOf(const std::string& class_name, const char* control) {
 }
 
 }  // namespace
+
+bool HasNonFileScheme(const std::string& address) {
+  const std::string scheme = AddressScheme(address);
+  return !scheme.empty() && !EqualsIgnoringAsciiCase(scheme, kFileScheme);
+}
 
 MediaControl ControlOfClass(const std::string& class_name) {
   if (IsClassOf(class_name, kFlashClass)) return MediaControl::kShockwaveFlash;

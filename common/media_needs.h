@@ -27,6 +27,9 @@ enum class MediaControl {
 // versioned names, so "ShockwaveFlash.ShockwaveFlash.10" is the Flash control too.
 MediaControl ControlOfClass(const std::string& class_name);
 
+// An address of a scheme other than "file" (http:, mailto: ...): no file of this computer.
+bool HasNonFileScheme(const std::string& address);
+
 // The properties read from the control, as the control gives them (in the system code
 // page). Flash: Movie, Base, EmbedMovie. Media Player: URL.
 struct ControlProperties {
@@ -95,6 +98,9 @@ struct NeededFile {
   // The name as the object writes it, decoded as its player decodes it: "Video003.flv",
   // "images001", "Pic1.jpg", "file:///C:/Pages/a.htm", "C:\Talks\movie.swf".
   std::string written;
+  // `written` is in UTF-8, not the code page: a picture list's name the code page cannot
+  // spell (refused), kept as the list writes it so that it can be shown.
+  bool written_in_utf8 = false;
   NamePlace place;
   std::string variable;  // kMovieQuery (and kAlbumFolder's "music"): the query variable
 

@@ -22,6 +22,8 @@ CollectStep MediaCheckPresenter::ChooseFolder(const std::string& folder) {
     case PlanRefusal::kNoTarget: return Stop(FillPlaceholders(Text(kNoTargetText), folder));
     case PlanRefusal::kOwnFolder:
     case PlanRefusal::kInsideOwnFolder: return Stop(Text(kOwnFolderText));
+    case PlanRefusal::kNoFreeFolder:
+      return Stop(FillPlaceholders(Text(kNoFreeFolderText), SystemText(request_.target)));
   }
   if (!plan_.folder_taken && !plan_.incomplete_taken) return {CollectStep::kReady, ""};
   const std::string first = plan_.existing.empty() ? plan_.name : plan_.existing.front();
@@ -78,7 +80,7 @@ std::string MediaCheckPresenter::ReportText(const CollectReport& report) const {
 std::string MediaCheckPresenter::LeftOutLines(const CollectReport& report) const {
   std::string lines;
   for (const LeftOut& left : report.left_out) {
-    const std::string name = SystemText(left.file.path.empty() ? left.file.written : left.file.path);
+    const std::string name = ShownFile(left.file);
     lines += "\r\n" + FillPlaceholders(Text(kLeftOutReport), name, FileState(left.file));
   }
   return lines;

@@ -75,6 +75,11 @@ std::string MediaCheckPresenter::SystemText(const std::string& text) const {
   return converter_.ToUtf8(text, system_code_page_);
 }
 
+std::string MediaCheckPresenter::ShownFile(const NeededFile& file) const {
+  if (!file.path.empty()) return SystemText(file.path);
+  return file.written_in_utf8 ? file.written : SystemText(file.written);
+}
+
 void MediaCheckPresenter::ReadTexts() {
   data_.caption = Text(kCheckCaption);
   const LanguageKey columns[kMediaCheckColumns] = {kCheckPlaceColumn, kCheckKindColumn,
@@ -126,9 +131,8 @@ void MediaCheckPresenter::MakeRows(const std::vector<MediaCheckEntry>& entries) 
       add("", presentation_.empty() ? "" : Text(kNoFileState));
     }
     // Where the file is looked for, so that an album's picture reads "Images001\Pic1.jpg",
-    // not its bare name; a refused name was never resolved, so it is shown as written.
-    for (const NeededFile& file : object.needs.files)
-      add(SystemText(file.path.empty() ? file.written : file.path), FileState(file));
+    // not its bare name.
+    for (const NeededFile& file : object.needs.files) add(ShownFile(file), FileState(file));
     for (const std::string& address : object.needs.web_addresses)
       add(SystemText(address), Text(kWebAddressState));
   }

@@ -80,6 +80,8 @@ class MediaCheckPresenter {
   std::string Text(const LanguageKey& key) const;
   // A text of the disk or the controls (in the system code page) in UTF-8.
   std::string SystemText(const std::string& text) const;
+  // Where a file is looked for, in UTF-8; a refused name, never resolved, as written.
+  std::string ShownFile(const NeededFile& file) const;
 
  private:
   void ReadTexts();

@@ -240,16 +240,17 @@ TEST_F(CollectionPlanTest, FindsTheNamesAlreadyThereAndMovesToAFreeFolder) {
   EXPECT_TRUE(plan.existing.empty());
 }
 
-// Names beside the copy are one name on Windows when they differ only in the case of a
-// letter, whatever the letter: two files from elsewhere must not be given one place.
-TEST_F(CollectionPlanTest, NamesThatDifferOnlyInTheCaseOfALetterClash) {
-  Add("C:\\elsewhere\\caf\xE9.swf", "elsewhere movie");  // "cafe" with e acute, 1252
-  Add("C:\\other\\CAF\xC9.swf", "other movie");          // the same, upper case
-  Flash("C:\\elsewhere\\caf\xE9.swf");
-  Flash("C:\\other\\CAF\xC9.swf");
+// A file the collection copies from an older "Talk" in the target: filling or renaming
+// that folder would take the file from under the presentation, so a free number is used.
+TEST_F(CollectionPlanTest, AFolderHoldingAFileToCopyIsNeverTheCollectionsOwn) {
+  disk_.AddDirectory(P("C:\\out\\Talk"));
+  Add("C:\\out\\Talk\\talk.wmv", "from an older collection");
+  Player("C:\\out\\Talk\\talk.wmv");
   const CollectionPlan plan = Plan();
-  EXPECT_EQ(Copies(plan), (CopyMap{{"caf\xE9.swf", "C:\\elsewhere\\caf\xE9.swf"},
-                                  {"CAF\xC9 (2).swf", "C:\\other\\CAF\xC9.swf"}}));
+  EXPECT_EQ(plan.refusal, PlanRefusal::kNone);
+  EXPECT_EQ(plan.name, "Talk (2)");
+  EXPECT_FALSE(plan.folder_taken);
+  EXPECT_EQ(Copies(plan), (CopyMap{{"talk.wmv", "C:\\out\\Talk\\talk.wmv"}}));
 }
 
 // A name of the presentation's folder whose file is missing is still the name its

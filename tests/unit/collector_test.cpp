@@ -407,8 +407,9 @@ TEST_F(CollectorOnDisk, CancelDuringAHeldCopyLeavesOnlyTheIncompleteFolder) {
 }
 
 // The collection's folder is named after the presentation, in the chosen folder: when
-// that is the folder the presentation is in (or one holding it), "Replace" must still
-// leave the original folder and the original presentation alone.
+// that is the folder the presentation is in (or one holding it), the collection goes into
+// a free numbered folder, and even "Replace" leaves the original folder and presentation
+// alone.
 TEST(CollectorBesideTheOwnFolder, ReplacingNeverTakesThePresentationsOwnFolder) {
   const struct {
     const char* what;
@@ -422,7 +423,8 @@ TEST(CollectorBesideTheOwnFolder, ReplacingNeverTakesThePresentationsOwnFolder) 
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
     TempDir dir;
-    const std::string own = dir.path() + test.own;
+    std::string own = dir.path() + test.own;
+    std::replace(own.begin(), own.end(), '/', kPathSeparator);
     ASSERT_TRUE(files.CreateFolder(own, nullptr));
     const std::string deck = JoinPath(own, "Talk.ppt", 1252);
     ASSERT_TRUE(files.WriteWholeFile(deck, "deck", nullptr));
@@ -442,7 +444,9 @@ TEST(CollectorBesideTheOwnFolder, ReplacingNeverTakesThePresentationsOwnFolder) 
     EXPECT_TRUE(files.DirectoryExists(own)) << "the presentation's folder was renamed";
     EXPECT_EQ(ReadWholeFile(deck), "deck") << CollectOutcomeName(report.outcome);
     EXPECT_EQ(ReadWholeFile(JoinPath(own, "movie.swf", 1252)), "own movie");
-    EXPECT_NE(report.outcome, CollectOutcome::kComplete) << report.folder;
+    EXPECT_EQ(report.outcome, CollectOutcome::kComplete) << report.error;
+    EXPECT_EQ(report.folder, dir.path() + "Talk (2)");
+    EXPECT_EQ(ReadWholeFile(JoinPath(report.folder, "movie.swf", 1252)), "own movie");
   }
 }
 
