@@ -74,6 +74,23 @@ class CollectorOnFake : public CollectionFixture {
 
   std::string Out(const std::string& name) const { return P("C:\\out\\" + name); }
 
+  // The copy's controls as the add-in sets them from the report.
+  void ApplyRewrites(const CollectReport& report) {
+    for (const PropertyRewrite& rewrite : report.rewrites) {
+      ControlProperties& properties = list_[rewrite.object].properties;
+      if (rewrite.movie) properties.movie = *rewrite.movie;
+      if (rewrite.base) properties.base = *rewrite.base;
+      if (rewrite.url) properties.url = *rewrite.url;
+    }
+  }
+
+  // The collection moved to C:\moved and checked there.
+  void MoveAndCheck() {
+    disk_.AddDirectory(P("C:\\moved"));
+    ASSERT_TRUE(disk_.RenameFolder(Out("Talk"), P("C:\\moved\\Talk"), nullptr));
+    Check("C:\\moved\\Talk");
+  }
+
   // Files that are not where they were or not as they were, and files that are new
   // outside `allowed`.
   std::vector<std::string> ChangesOutside(const std::string& allowed) const {
@@ -142,15 +159,8 @@ TEST_F(CollectorOnFake, TheCopyMovedElsewhereFindsEveryFile) {
   list_.erase(list_.begin() + 3);  // the missing file stays missing anywhere
   const CollectReport report = Run();
   ASSERT_EQ(report.outcome, CollectOutcome::kComplete) << report.error;
-  for (const PropertyRewrite& rewrite : report.rewrites) {
-    ControlProperties& properties = list_[rewrite.object].properties;
-    if (rewrite.movie) properties.movie = *rewrite.movie;
-    if (rewrite.base) properties.base = *rewrite.base;
-    if (rewrite.url) properties.url = *rewrite.url;
-  }
-  disk_.AddDirectory(P("C:\\moved"));
-  ASSERT_TRUE(disk_.RenameFolder(Out("Talk"), P("C:\\moved\\Talk"), nullptr));
-  Check("C:\\moved\\Talk");
+  ApplyRewrites(report);
+  MoveAndCheck();
   for (const MediaObject& object : list_) {
     ASSERT_FALSE(object.needs.files.empty()) << object.shape_name;
     for (const NeededFile& file : object.needs.files)
@@ -296,15 +306,8 @@ TEST_F(CollectorOnFake, AFileTwoObjectsNameIsWhereEachObjectLooks) {
     if (!album_first) Flash("Album.swf?folder=images001&music=song.mp3", "C:\\lib");
     const CollectReport report = Run();
     ASSERT_EQ(report.outcome, CollectOutcome::kComplete) << report.error;
-    for (const PropertyRewrite& rewrite : report.rewrites) {
-      ControlProperties& properties = list_[rewrite.object].properties;
-      if (rewrite.movie) properties.movie = *rewrite.movie;
-      if (rewrite.base) properties.base = *rewrite.base;
-      if (rewrite.url) properties.url = *rewrite.url;
-    }
-    disk_.AddDirectory(P("C:\\moved"));
-    ASSERT_TRUE(disk_.RenameFolder(Out("Talk"), P("C:\\moved\\Talk"), nullptr));
-    Check("C:\\moved\\Talk");
+    ApplyRewrites(report);
+    MoveAndCheck();
     for (const MediaObject& object : list_)
       for (const NeededFile& file : object.needs.files)
         EXPECT_EQ(file.state, NeedState::kFound)
@@ -320,12 +323,7 @@ TEST_F(CollectorOnFake, AWebBaseStillLeadsToTheWebInTheCopy) {
   Flash("C:\\elsewhere\\FLVPlayer.swf?file=clip.flv", "http://host/media/");
   const CollectReport report = Run();
   ASSERT_EQ(report.outcome, CollectOutcome::kComplete) << report.error;
-  for (const PropertyRewrite& rewrite : report.rewrites) {
-    ControlProperties& properties = list_[rewrite.object].properties;
-    if (rewrite.movie) properties.movie = *rewrite.movie;
-    if (rewrite.base) properties.base = *rewrite.base;
-    if (rewrite.url) properties.url = *rewrite.url;
-  }
+  ApplyRewrites(report);
   Check("C:\\out\\Talk");
   const std::vector<std::string>& web = list_[0].needs.web_addresses;
   EXPECT_NE(std::find(web.begin(), web.end(), "http://host/media/clip.flv"), web.end());
