@@ -167,14 +167,15 @@ std::string Planner::PlaceFile(const ObjectNeeds& needs, std::size_t at,
   return PlaceOutside(file, needs.base_outside);
 }
 
-// Beside the copy: under its name, or where it lies below an outside Base, which then
-// becomes the presentation's folder. A file two objects name is copied once.
+// Where a source was given its place already, if it was.
 const std::string* Planner::Placed(const std::string& source) const {
   for (const auto& [placed, destination] : placed_)
     if (EqualIgnoringCase(placed, source, code_page())) return &destination;
   return nullptr;
 }
 
+// Beside the copy: under its name, or where it lies below an outside Base, which then
+// becomes the presentation's folder. A file two objects name is copied once.
 std::string Planner::PlaceOutside(const NeededFile& file, bool base_outside) {
   if (const std::string* destination = Placed(file.full_path)) return *destination;
   const std::string preferred = file.under_base && base_outside && !file.from_base.empty()
