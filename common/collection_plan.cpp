@@ -47,26 +47,38 @@ std::string AddressOf(const std::string& relative, unsigned code_page) {
   return address;
 }
 
-// True when `target` (an existing folder) is `own` or below it, by its spelling or by
-// what it is: a link, a short name or another mapping of the same folder is caught by
-// asking the file system about the target and each folder above it.
+enum class Within { kNo, kSame, kBelow };
+
+// Where `path` lies to `folder`, by its spelling or by what it is: a link, a short name or
+// another mapping of the same folder is caught by asking the file system about `path`
+// and each folder above it.
+Within PlaceTo(const std::string& folder, const std::string& path, FileSystem& files,
+               unsigned code_page) {
+  if (std::optional<std::string> below = PathBelow(WithTrailingSeparator(path, code_page),
+                                                   WithTrailingSeparator(folder, code_page),
+                                                   code_page))
+    return below->empty() ? Within::kSame : Within::kBelow;
+  const std::string bare_folder = WithoutTrailingSeparator(folder, code_page);
+  if (!files.DirectoryExists(bare_folder)) return Within::kNo;
+  std::string above = WithoutTrailingSeparator(path, code_page);
+  for (bool first = true;; first = false) {
+    if (files.IsSameFile(above, bare_folder)) return first ? Within::kSame : Within::kBelow;
+    const FolderAndName split = SplitFolderAndName(above, code_page);
+    if (split.name.empty() || split.folder.empty()) return Within::kNo;
+    above = WithoutTrailingSeparator(split.folder, code_page);
+  }
+}
+
 PlanRefusal RefusalOfTarget(const std::string& target, const std::string& own, FileSystem& files,
                             unsigned code_page) {
   if (!files.DirectoryExists(WithoutTrailingSeparator(target, code_page)))
     return PlanRefusal::kNoTarget;
-  if (std::optional<std::string> below =
-          PathBelow(WithTrailingSeparator(target, code_page), own, code_page))
-    return below->empty() ? PlanRefusal::kOwnFolder : PlanRefusal::kInsideOwnFolder;
-  const std::string own_folder = WithoutTrailingSeparator(own, code_page);
-  std::string folder = WithoutTrailingSeparator(target, code_page);
-  for (bool first = true;; first = false) {
-    if (files.IsSameFile(folder, own_folder))
-      return first ? PlanRefusal::kOwnFolder : PlanRefusal::kInsideOwnFolder;
-    const FolderAndName split = SplitFolderAndName(WithoutTrailingSeparator(folder, code_page),
-                                                   code_page);
-    if (split.name.empty() || split.folder.empty()) return PlanRefusal::kNone;
-    folder = WithoutTrailingSeparator(split.folder, code_page);
+  switch (PlaceTo(own, target, files, code_page)) {
+    case Within::kSame: return PlanRefusal::kOwnFolder;
+    case Within::kBelow: return PlanRefusal::kInsideOwnFolder;
+    case Within::kNo: break;
   }
+  return PlanRefusal::kNone;
 }
 
 class Planner {
@@ -279,20 +291,9 @@ void Planner::SetName(const NeededFile& file, const std::string& destination, Mo
   }
 }
 
-// True when `folder` is `path` or holds it: by spelling, or by what they are, asking the
-// file system about `path` and each folder above it.
 bool Holds(const std::string& folder, const std::string& path, FileSystem& files,
            unsigned code_page) {
-  if (PathBelow(WithTrailingSeparator(path, code_page), WithTrailingSeparator(folder, code_page),
-                code_page))
-    return true;
-  if (!files.DirectoryExists(folder)) return false;
-  for (std::string above = WithoutTrailingSeparator(path, code_page);;) {
-    if (files.IsSameFile(above, folder)) return true;
-    const FolderAndName split = SplitFolderAndName(above, code_page);
-    if (split.name.empty() || split.folder.empty()) return false;
-    above = WithoutTrailingSeparator(split.folder, code_page);
-  }
+  return PlaceTo(folder, path, files, code_page) != Within::kNo;
 }
 
 // The collection fills its folder, or renames the one there, only when that holds

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/win32/com/bstr.h"
+#include "platform/win32/wide_text.h"
 
 Variant::Variant(int32_t value) : Variant() {
   v_.vt = VT_I4;
@@ -102,9 +103,9 @@ bool Variant::ToBool(bool* out) const {
 }
 
 bool Variant::ToAnsi(std::string* out) const {
-  Variant converted;
-  if (!ChangeType(v_, VT_BSTR, converted.put())) return false;
-  *out = Bstr::ToAnsi(converted.v_.bstrVal);
+  std::wstring wide;
+  if (!ToWide(&wide)) return false;
+  *out = BytesFromWide(wide, CP_ACP);
   return true;
 }
 
