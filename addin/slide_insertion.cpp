@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "addin/swf_header.h"
+#include "common/swf_header.h"
 #include "common/ascii.h"
 #include "common/insert_kinds.h"
 #include "common/language_keys.h"
@@ -25,6 +25,10 @@ constexpr float kVideoHeight = 360;
 constexpr float kAudioWidth = 200;
 constexpr float kAudioHeight = 38;
 constexpr char kBaseFolder[] = ".";
+// Flash's own stage when a movie gives none: a frame of no size, or edges that
+// sign-extend to a negative one, would make an object no one can see.
+constexpr int32_t kDefaultStageWidth = 550;
+constexpr int32_t kDefaultStageHeight = 400;
 
 std::string Flag(uint8_t value) { return value ? "1" : "0"; }
 std::string Number(int32_t value) { return std::to_string(value); }
@@ -35,19 +39,36 @@ float DrawPosition(RandomSource& random) {
   return static_cast<float>(drawn % kPositionRange + kPositionOffset);
 }
 
-// The first SWF of an insertion that could not be read.
+// The first SWF of an insertion that could not be read, or that is no movie.
 struct HeaderFailure {
-  bool failed = false;
+  PlanStatus status = PlanStatus::kReady;
   std::string path;
   std::string error;
+  bool failed() const { return status != PlanStatus::kReady; }
 };
 
 bool ReadHeader(FileSystem& file_system, const std::string& path, SwfHeader* info,
                 HeaderFailure* failure) {
-  if (ReadSwfHeader(file_system, path, info, &failure->error)) return true;
-  failure->failed = true;
+  if (!ReadSwfHeader(file_system, path, info, &failure->error)) {
+    failure->status = PlanStatus::kUnreadableMovie;
+  } else if (!HoldsFrameRectangle(*info)) {
+    // The file changed after the dialog had read it, or was never a movie.
+    failure->status = PlanStatus::kNotAMovie;
+  } else {
+    return true;
+  }
   failure->path = path;
   return false;
+}
+
+struct PixelSize {
+  int32_t width;
+  int32_t height;
+};
+
+PixelSize ShownSize(const SwfHeader& header) {
+  if (header.Width <= 0 || header.Height <= 0) return {kDefaultStageWidth, kDefaultStageHeight};
+  return {header.Width, header.Height};
 }
 
 enum class MediaSize { kUnknown, kVideo, kAudio };
@@ -70,11 +91,12 @@ void StartPlan(InsertionPlan* plan, RandomSource& random, const char* class_name
 }
 
 void SizeFromHeader(InsertionPlan* plan, const SwfHeader& header) {
-  plan->creation.width = static_cast<float>(header.Width);
-  plan->creation.height = static_cast<float>(header.Height);
+  const PixelSize size = ShownSize(header);
+  plan->creation.width = static_cast<float>(size.width);
+  plan->creation.height = static_cast<float>(size.height);
   plan->resize = true;
-  plan->final_width = ScaledToPoints(header.Width);
-  plan->final_height = ScaledToPoints(header.Height);
+  plan->final_width = ScaledToPoints(size.width);
+  plan->final_height = ScaledToPoints(size.height);
 }
 
 std::string FlashQuery(const TInsertRequest& r, unsigned code_page) {
@@ -119,8 +141,7 @@ PlanResult PlanFlashMovie(const TInsertRequest& request, FileSystem& file_system
   if (ReadHeader(file_system, media, &movie, &failure) &&
       movie.Version > kFlashVersionPlayedDirectly)
     ReadHeader(file_system, player, &shown, &failure);
-  if (failure.failed)
-    return {PlanStatus::kUnreadableMovie, InsertionPlan(), failure.path, failure.error};
+  if (failure.failed()) return {failure.status, InsertionPlan(), failure.path, failure.error};
 
   if (movie.Version <= kFlashVersionPlayedDirectly) {
     SizeFromHeader(&plan, movie);
@@ -129,9 +150,10 @@ PlanResult PlanFlashMovie(const TInsertRequest& request, FileSystem& file_system
                        {ControlProperty::kBase, std::string(kBaseFolder)}};
   } else {
     SizeFromHeader(&plan, shown);
+    const PixelSize movie_size = ShownSize(movie);
     std::string movie_address = FileNamePart(player, code_page) + "?file=" +
                                 EncodeQueryValue(FileNamePart(media, code_page)) +
-                                "&w=" + Number(movie.Width) + "&h=" + Number(movie.Height);
+                                "&w=" + Number(movie_size.width) + "&h=" + Number(movie_size.height);
     plan.properties = {{ControlProperty::kMovie, std::move(movie_address)},
                        {ControlProperty::kBase, std::string(kBaseFolder)}};
   }
@@ -144,7 +166,7 @@ PlanResult PlanPlayerMovie(const TInsertRequest& request, FileSystem& file_syste
   HeaderFailure failure;
   SwfHeader header;
   if (!ReadHeader(file_system, player, &header, &failure))
-    return {PlanStatus::kUnreadableMovie, InsertionPlan(), failure.path, failure.error};
+    return {failure.status, InsertionPlan(), failure.path, failure.error};
 
   SizeFromHeader(&plan, header);
   plan.properties = {{ControlProperty::kMovie, FileNamePart(player, code_page) + FlashQuery(request, code_page)},
@@ -338,9 +360,10 @@ InsertionOutcome InsertSlideObject(const TInsertRequest& request, office::Shapes
                                    SlideInsertionContext& context) {
   PlanResult planned = PlanInsertion(request, context.file_system, context.random, context.code_page);
   if (planned.status == PlanStatus::kNothingToInsert) return InsertionOutcome::kNothingToInsert;
-  if (planned.status == PlanStatus::kUnreadableMovie) {
-    Tell(context, FillPlaceholders(context.language.GetText(kUnreadableMovieText),
-                          planned.unreadable_path));
+  if (planned.status == PlanStatus::kUnreadableMovie || planned.status == PlanStatus::kNotAMovie) {
+    const LanguageKey& text =
+        planned.status == PlanStatus::kNotAMovie ? kNotAMovieText : kUnreadableMovieText;
+    Tell(context, FillPlaceholders(context.language.GetText(text), planned.unreadable_path));
     return InsertionOutcome::kUnreadableMovie;
   }
   if (!AddConfiguredShape(planned.plan, shapes)) {

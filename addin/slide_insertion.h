@@ -44,12 +44,13 @@ enum class PlanStatus {
   kReady,
   kNothingToInsert,  // a kind outside 1-8, or a media file the player does not know
   kUnreadableMovie,  // a SWF named by the request cannot be opened or read
+  kNotAMovie,        // a SWF named by the request has no signature or no whole frame
 };
 
 struct PlanResult {
   PlanStatus status = PlanStatus::kNothingToInsert;
   InsertionPlan plan;
-  std::string unreadable_path;  // kUnreadableMovie: the SWF in question
+  std::string unreadable_path;  // kUnreadableMovie, kNotAMovie: the SWF in question
   std::string error;            // kUnreadableMovie: the system's reason
 };
 
@@ -72,7 +73,7 @@ PlanResult PlanInsertion(const TInsertRequest& request, FileSystem& file_system,
 enum class InsertionOutcome {
   kInserted,
   kNothingToInsert,
-  kUnreadableMovie,  // the user was told; nothing was added
+  kUnreadableMovie,  // a movie unreadable or no movie: the user was told; nothing was added
   kControlFailed,    // the user was told; a shape that had been added was deleted again
 };
 

@@ -1,5 +1,6 @@
 // Time and memory of reading the header of a compressed SWF movie of 1 MiB and of one of
-// 256 MiB. Only the start of the body is inflated, so both should cost the same.
+// 256 MiB, zlib-compressed (CWS) and LZMA-compressed (ZWS). Only the start of the body is
+// inflated or decoded, so each pair should cost the same.
 //
 // Memory: the peak of heap bytes in use during one read, above what was in use just
 // before it. This program replaces glibc's malloc family with thin wrappers around
@@ -26,8 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "addin/swf_header.h"
+#include "common/swf_header.h"
 #include "common/ports/file_system.h"
+#include "support/lzma_encoder.h"
 #include "support/temp_dir.h"
 
 extern "C" {
@@ -151,6 +153,37 @@ long WriteCompressedMovie(const std::string& path, std::size_t body_size) {
   return std::ftell(file.get());
 }
 
+// A ZWS movie with `body_size` bytes of body: the 550 x 400 header, then bytes that do
+// not compress, so that the file is as large as the body. Returns the file's size.
+long WriteLzmaMovie(const std::string& path, std::size_t body_size) {
+  std::string body(body_size, '\0');
+  std::copy(std::begin(kBodyStart), std::end(kBodyStart), body.begin());
+  uint64_t state = 0x9E3779B97F4A7C15u;
+  for (std::size_t i = sizeof kBodyStart; i < body.size(); ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    body[i] = static_cast<char>(state);
+  }
+  const LzmaStream lzma = LzmaCompress(body, 3, 0, 0);
+  body = std::string();
+  File file(std::fopen(path.c_str(), "wb"));
+  if (!file) return -1;
+  const uint32_t length = static_cast<uint32_t>(8 + body_size);
+  const uint32_t data_length = static_cast<uint32_t>(lzma.data.size());
+  const uint8_t header[12] = {'Z', 'W', 'S', 13,
+                              static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
+                              static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24),
+                              static_cast<uint8_t>(data_length), static_cast<uint8_t>(data_length >> 8),
+                              static_cast<uint8_t>(data_length >> 16),
+                              static_cast<uint8_t>(data_length >> 24)};
+  std::fwrite(header, 1, sizeof header, file.get());
+  std::fwrite(lzma.properties.data(), 1, lzma.properties.size(), file.get());
+  std::fwrite(lzma.data.data(), 1, lzma.data.size(), file.get());
+  std::fflush(file.get());
+  return std::ftell(file.get());
+}
+
 // After one read that is not measured, so that what lives for the whole run (the file
 // system object, the C library's own first-use state) is not put down to the read.
 long long PeakExtraHeapOfOneRead(const std::string& path) {
@@ -164,6 +197,7 @@ long long PeakExtraHeapOfOneRead(const std::string& path) {
 }
 
 struct Movie {
+  int32_t format;
   std::string name;
   std::string path;
   long file_size;
@@ -173,7 +207,7 @@ struct Movie {
 void ReadHeader(benchmark::State& state, const Movie& movie) {
   SwfHeader info;
   std::string error;
-  if (!ReadSwfHeader(SystemFileSystem(), movie.path, &info, &error) || info.Format != 2 ||
+  if (!ReadSwfHeader(SystemFileSystem(), movie.path, &info, &error) || info.Format != movie.format ||
       info.Width != 550 || info.Height != 400) {
     state.SkipWithError(("the movie did not read back: " + error).c_str());
     return;
@@ -194,12 +228,21 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TempDir dir;
   std::vector<Movie> movies;
+  struct Kind {
+    int32_t format;
+    const char* signature;
+    long (*write)(const std::string& path, std::size_t body_size);
+  };
+  const Kind kinds[] = {{2, "CWS", WriteCompressedMovie}, {3, "ZWS", WriteLzmaMovie}};
+  for (const Kind& kind : kinds)
   for (std::size_t mib : {std::size_t{1}, std::size_t{256}}) {
     Movie movie;
-    movie.name = "ReadSwfHeader/CWS_" + std::to_string(mib) + "MiB";
-    movie.path = dir.path() + "movie_" + std::to_string(mib) + "MiB.swf";
+    movie.format = kind.format;
+    const std::string name = std::string(kind.signature) + "_" + std::to_string(mib) + "MiB";
+    movie.name = "ReadSwfHeader/" + name;
+    movie.path = dir.path() + "movie_" + name + ".swf";
     auto start = std::chrono::steady_clock::now();
-    movie.file_size = WriteCompressedMovie(movie.path, mib * kMiB);
+    movie.file_size = kind.write(movie.path, mib * kMiB);
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::printf("wrote %s: %ld bytes in %.2f s\n", movie.path.c_str(), movie.file_size,
                 took.count());

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <utility>
 
-#include "addin/swf_header.h"
+#include "common/swf_header.h"
 #include "cli/exit_codes.h"
 #include "cli/tool_messages.h"
 

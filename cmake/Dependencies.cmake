@@ -28,3 +28,14 @@ if(VANTORELLE_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()
+
+# The LZMA SDK's decoder, as C sources from Debian's lzma-dev. The cross toolchain looks
+# for headers only below its own root, so the folder is looked up outside it. Its headers
+# are given to the one small target that wraps the decoder: the xz headers of
+# liblzma-dev live in a folder of the same name.
+find_path(VANTORELLE_LZMA_SDK LzmaDec.c PATHS /usr/include/lzma NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH)
+if(NOT VANTORELLE_LZMA_SDK)
+  message(FATAL_ERROR "The LZMA SDK's sources (/usr/include/lzma/LzmaDec.c) are missing: "
+                      "run scripts/install-deps.sh")
+endif()

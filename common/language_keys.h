@@ -77,6 +77,9 @@ constexpr LanguageKey kTooLongText{"Content", "String007"};           // [xxx] t
 constexpr LanguageKey kFontNameTooLongText{"Content", "String008"};   // [xxx] the font
 // A path that the system code page cannot spell and that has no short form.
 constexpr LanguageKey kUnspellablePathText{"Content", "String009"};
+// A file chosen as a Flash movie that has no SWF signature or no whole frame; the add-in
+// tells the same of a movie that changed before it was inserted.
+constexpr LanguageKey kNotAMovieText{"Content", "String010"};          // [xxx] the file
 
 // What the add-in tells the user.
 constexpr LanguageKey kPresentationUnsavedText{"AddIn", "String001"};

@@ -8,17 +8,24 @@ seconds=${FUZZ_SECONDS:-30}
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DVANTORELLE_FUZZ=ON -DVANTORELLE_TESTS=OFF
-cmake --build build/fuzz -j "$(nproc)" --target swf_fuzz ini_fuzz
+cmake --build build/fuzz -j "$(nproc)" --target swf_fuzz ini_fuzz make_zws
+
+# LZMA movies, made from the project's own: the seeds hold none of their own.
+zws_seeds=build/fuzz/zws-seeds
+mkdir -p "$zws_seeds"
+for movie in tests/data/templates/*.swf tests/data/swf/*.swf; do
+  build/fuzz/bin/make_zws "$movie" "$zws_seeds/$(basename "$movie" .swf).zws.swf" 17
+done
 
 run() {
-  local target=$1 seeds=$2
+  local target=$1 seeds
   local corpus=build/fuzz/corpus-$target
   mkdir -p "$corpus"
-  cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
+  for seeds in "${@:2}"; do cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true; done
   echo "fuzzing $target for ${seconds}s"
   "build/fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix=build/fuzz/ "$corpus" 2>&1 | tail -n 15
   return "${PIPESTATUS[0]}"
 }
-run swf_fuzz tests/data/swf
+run swf_fuzz tests/data/swf "$zws_seeds"
 run ini_fuzz Languages

@@ -6,9 +6,11 @@ need_sudo() { if [ "$(id -u)" -ne 0 ]; then echo sudo; fi; }
 SUDO=$(need_sudo)
 
 # rsvg-convert (librsvg2-bin) and icotool (icoutils) make the pictures from art/.
+# lzma-dev is the LZMA SDK as C sources, compiled into every build for LZMA movies.
 native=(build-essential cmake ninja-build pkg-config git locales
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         zlib1g-dev nlohmann-json3-dev libcli11-dev time
+        lzma-dev
         clang libclang-rt-14-dev haxe
         librsvg2-bin icoutils)
 # nsis: makensis makes the Windows installer. fonts-wine, only recommended by Wine's

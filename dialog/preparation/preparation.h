@@ -50,11 +50,15 @@ enum class OkOutcome {
 struct OkResult {
   OkOutcome outcome = OkOutcome::kPrepared;
   std::string error;
+  // The refusal is about the page's file itself, not where it goes: the user is to
+  // choose another, so the window puts the focus in the file's box.
+  bool about_the_file = false;
   bool ok() const { return outcome == OkOutcome::kPrepared; }
 };
 
 inline OkResult Prepared() { return {}; }
 inline OkResult Refused() { return {OkOutcome::kRefused, {}}; }
+inline OkResult RefusedFile() { return {OkOutcome::kRefused, {}, true}; }
 inline OkResult Failed(std::string error) { return {OkOutcome::kFailed, std::move(error)}; }
 
 // Ends the press with the result of `step` unless the step let it go on.

@@ -50,3 +50,8 @@ OkResult TellTooLong(Preparation& prep, const std::string& path) {
 OkResult TellFontNameTooLong(Preparation& prep, const std::string& font) {
   return Show(prep, FillPlaceholders(ContentText(prep, kFontNameTooLongText), font));
 }
+
+OkResult TellNotAMovie(Preparation& prep, const std::string& path) {
+  Show(prep, FillPlaceholders(ContentText(prep, kNotAMovieText), path));
+  return RefusedFile();
+}

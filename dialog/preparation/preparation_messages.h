@@ -26,3 +26,6 @@ OkResult TellNamesTaken(Preparation& prep, const std::string& first_name);
 OkResult TellTooLong(Preparation& prep, const std::string& path);
 // "String008": the font name `font` does not fit the request's FontName.
 OkResult TellFontNameTooLong(Preparation& prep, const std::string& font);
+// "String010": the file at `path`, chosen as a Flash movie, is none; the refusal is
+// about the file.
+OkResult TellNotAMovie(Preparation& prep, const std::string& path);

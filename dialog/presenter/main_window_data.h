@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ struct MainWindowData {
   // Path boxes whose text the system's code page cannot spell, not even in a short
   // form: OK on their page refuses.
   std::vector<TextBox> unspellable_paths;
+
+  // The box that the user's last action wants the focus in (OK refused the file typed
+  // there); the view moves the focus once, and the next action clears it.
+  std::optional<TextBox> focused_box;
 
   MainWindowTexts texts;
   WindowFont font;

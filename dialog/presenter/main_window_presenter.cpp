@@ -68,6 +68,7 @@ MainWindowPresenter::MainWindowPresenter(const MainWindowPorts& ports, MainWindo
 template <typename Handler>
 void MainWindowPresenter::Handle(Handler handler) {
   if (data_.closing) return;
+  data_.focused_box.reset();
   try {
     handler();
   } catch (const std::exception& error) {
@@ -320,6 +321,8 @@ void MainWindowPresenter::OkClicked() {
       data_.closing = true;
     } else if (result.outcome == OkOutcome::kFailed) {
       ports_.prompt.ShowError(result.error);
+    } else if (result.about_the_file) {
+      data_.focused_box = path_box;
     }
   });
 }

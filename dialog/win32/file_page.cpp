@@ -41,6 +41,12 @@ void FilePageView::ShowOwnValues(const MainWindowData& data) {
   SetText(box_, row_.file(data), GetACP());
 }
 
+void FilePageView::ShowOwnState(const MainWindowData& data) {
+  if (data.focused_box != row_.box) return;
+  SetFocus(box_);
+  SendMessageW(box_, EM_SETSEL, 0, -1);
+}
+
 void FilePageView::OnCommand(int id, int code, HWND control) {
   if (id == row_.box_id && code == EN_CHANGE) OnPathTyped(row_.box, control);
   if (id == row_.picker_id && code == BN_CLICKED) OnPicker(row_.picker, box_, row_.file);

@@ -31,6 +31,7 @@ class FilePageView : public PageView {
   void CreateControls() override;
   void ShowOwnTexts(const MainWindowTexts& texts) override;
   void ShowOwnValues(const MainWindowData& data) override;
+  void ShowOwnState(const MainWindowData& data) override;
   void OnCommand(int id, int code, HWND control) override;
 
  private:

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "addin/swf_header.h"
+#include "common/swf_header.h"
 #include "common/ports/file_system.h"
 
 namespace {

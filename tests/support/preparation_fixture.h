@@ -32,7 +32,8 @@ inline const char kMessageTexts[] =
     "String005=Into <[yyy]> went not <[xxx]> ([yyy]).\r\n"
     "String006=From <[xxx]> on, <[yyy]> is full ([xxx]).\r\n"
     "String007=Too long: <[xxx]> ([xxx]).\r\n"
-    "String008=Font too long: <[xxx]> ([xxx]).\r\n";
+    "String008=Font too long: <[xxx]> ([xxx]).\r\n"
+    "String010=No movie: <[xxx]> ([xxx]).\r\n";
 
 // A language file in a folder of its own, so that it is never among the files that a
 // preparation writes or counts.

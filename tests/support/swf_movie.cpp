@@ -39,3 +39,8 @@ std::string PlainSwf(uint8_t version, int32_t width, int32_t height) {
   return std::string("FWS") + static_cast<char>(version) +
          LittleEndian(static_cast<uint32_t>(8 + body.size()), 4) + body;
 }
+
+std::string UserFileBytes(const std::string& name, const std::string& text) {
+  const bool movie = name.size() >= 4 && name.compare(name.size() - 4, 4, ".swf") == 0;
+  return movie ? PlainSwf(9, 320, 240) : text;
+}

@@ -20,6 +20,7 @@
 #include "fakes/fake_shell.h"
 #include "fakes/fake_template_store.h"
 #include "support/preparation_fixture.h"
+#include "support/swf_movie.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ class MainWindowTest : public ::testing::Test {
 
   std::string Media(const std::string& name) {
     const std::string path = InFolder(kMedia, name);
-    files_.AddFile(path, "media " + name);
+    files_.AddFile(path, UserFileBytes(name, "media " + name));
     return path;
   }
 

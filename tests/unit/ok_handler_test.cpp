@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -11,6 +12,8 @@
 #include "common/ports/file_system.h"
 #include "fakes/fake_file_system.h"
 #include "support/preparation_fixture.h"
+#include "support/lzma_movie.h"
+#include "support/swf_movie.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -31,7 +34,8 @@ class OkHandlerOnDisk : public PreparationOnDisk {
       templates_.Add(name, std::string("CWS\0", 4) + name);
   }
 
-  std::string Media(const std::string& name) { return UserFile(name, "media " + name); }
+  std::string Media(const std::string& name) { return UserFile(name, Bytes(name)); }
+  static std::string Bytes(const std::string& name) { return UserFileBytes(name, "media " + name); }
 };
 
 TEST_F(OkHandlerOnDisk, EachKindWritesItsFilesAndFillsTheRequest) {
@@ -84,22 +88,72 @@ TEST_F(OkHandlerOnDisk, EachKindWritesItsFilesAndFillsTheRequest) {
     const std::string stem = std::string(test.player).substr(0, std::strlen(test.player) - 4);
     EXPECT_EQ(ReadWholeFile(presentation.path() + test.player), *templates_.Read(stem));
     if (test.media) {
-      EXPECT_EQ(ReadWholeFile(presentation.path() + test.media),
-                std::string("media ") + test.media);
+      EXPECT_EQ(ReadWholeFile(presentation.path() + test.media), Bytes(test.media));
     }
   }
 }
 
+// The movie's header is read before anything is written: a file with no movie in it,
+// or one whose body ends inside the frame rectangle, would become an object of no size.
+TEST_F(OkHandlerOnDisk, AFileThatIsNoMovieIsRefusedBeforeAnythingIsWritten) {
+  const std::string fws = PlainSwf(9, 320, 240);
+  const std::string zws = RecompressWithLzma(fws);
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool movie;
+  } cases[] = {
+      {"plain movie", fws, true},
+      {"LZMA movie", zws, true},
+      {"plain movie cut after its rectangle", fws.substr(0, 8 + 13), true},
+      {"JPEG named .swf", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11), false},
+      {"empty file", "", false},
+      {"plain movie cut inside its rectangle", fws.substr(0, 8 + 4), false},
+      {"LZMA movie cut inside its rectangle", zws.substr(0, 17 + 3), false},
+      {"zlib signature, no body", std::string("CWS\x09\x40\x00\x00\x00", 8), false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    const std::string movie = UserFile("holiday.swf", test.bytes);
+    FakePrompt prompt;
+    Preparation prep = Prep(prompt);
+    TInsertRequest request = ResetRequest();
+    const OkResult result = PressOk(FlashMoviePage{movie, false}, prep, request);
+    if (test.movie) {
+      EXPECT_TRUE(result.ok()) << result.error;
+      EXPECT_TRUE(prompt.messages().empty());
+      EXPECT_EQ(NamesIn(folder_), (Names{"holiday.swf", "SWFPlayer.swf"}));
+    } else {
+      EXPECT_EQ(result.outcome, OkOutcome::kRefused);
+      EXPECT_TRUE(result.about_the_file);
+      EXPECT_EQ(OnlyMessage(prompt), "No movie: <" + movie + "> ([xxx]).");
+      EXPECT_TRUE(SameRecord(request, StoppedRequest()));
+      EXPECT_EQ(NamesIn(folder_), Names{});
+    }
+    for (const std::string& name : NamesIn(folder_))
+      std::remove((folder_ + name).c_str());
+  }
+}
+
+// Only the Flash movie's page wants a movie; the other players take their media as it is.
+TEST_F(OkHandlerOnDisk, OnlyTheFlashMoviePageReadsItsFileAsAMovie) {
+  TInsertRequest request;
+  EXPECT_TRUE(Press(FlvPlayerPage{Media("clip.flv")}, &request).ok());
+  EXPECT_TRUE(Press(Mp3PlayerPage{Media("song.mp3"), 0}, &request).ok());
+  EXPECT_TRUE(prompt_.messages().empty());
+}
+
 TEST_F(OkHandlerOnDisk, AMovieAlreadyInTheFolderKeepsItsPathAsPickedAndTheOldTemplate) {
   const std::string movie = folder_ + "movie.swf";
-  ASSERT_TRUE(SystemFileSystem().WriteWholeFile(movie, "the user's movie", nullptr));
+  const std::string users_movie = PlainSwf(8, 100, 100);
+  ASSERT_TRUE(SystemFileSystem().WriteWholeFile(movie, users_movie, nullptr));
   ASSERT_TRUE(SystemFileSystem().WriteWholeFile(folder_ + "SWFPlayer.swf", "kept", nullptr));
   FakePrompt prompt;
   Preparation prep = Prep(prompt);
   TInsertRequest request = ResetRequest();
   ASSERT_TRUE(PressOk(FlashMoviePage{movie, false}, prep, request).ok());
   EXPECT_EQ(std::string(request.MediaPath), movie);
-  EXPECT_EQ(ReadWholeFile(movie), "the user's movie");
+  EXPECT_EQ(ReadWholeFile(movie), users_movie);
   EXPECT_EQ(ReadWholeFile(folder_ + "SWFPlayer.swf"), "kept");
   EXPECT_EQ(NamesIn(folder_), (Names{"movie.swf", "SWFPlayer.swf"}));
 }

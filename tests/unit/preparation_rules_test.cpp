@@ -10,6 +10,7 @@
 #include "common/insert_request.h"
 #include "dialog/preparation/ok_handler.h"
 #include "support/preparation_fixture.h"
+#include "support/swf_movie.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class PreparationRules : public PreparationFaults {
   // A file of the user's in D:\Media; its path.
   std::string UserFile(const std::string& name) {
     const std::string path = P("D:\\Media\\") + name;
-    files_.AddFile(path, "media");
+    files_.AddFile(path, UserFileBytes(name, "media"));
     return path;
   }
 
@@ -152,7 +153,7 @@ TEST_F(PreparationRules, AFileThatCannotBeWrittenIsAnErrorAndNoMessage) {
     files_ = FakeFileSystem();
     files_.AddFile(P("D:\\Photos\\a.jpg"), "a");
     files_.AddFile(P("D:\\Photos\\b.jpg"), "b");
-    files_.AddFile(P("D:\\Media\\movie.swf"), "media");
+    files_.AddFile(P("D:\\Media\\movie.swf"), UserFileBytes("movie.swf", "media"));
     files_.AddFile(P("D:\\Media\\clip.flv"), "media");
     files_.AddFile(P("D:\\Media\\song.mp3"), "media");
     files_.FailWritesTo(failing);

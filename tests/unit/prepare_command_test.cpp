@@ -17,6 +17,7 @@
 #include "fakes/fake_random.h"
 #include "fakes/fake_registry.h"
 #include "fakes/fake_template_store.h"
+#include "support/lzma_movie.h"
 #include "support/swf_movie.h"
 #include "support/tool_run.h"
 #include "support/temp_dir.h"
@@ -29,7 +30,7 @@ constexpr char kSep = kPathSeparator;
 
 constexpr char kEnglish[] =
     "[Common]\r\nMessage=Vantorelle says\r\n"
-    "[Content]\r\nString002=No such file.\r\n"
+    "[Content]\r\nString002=No such file.\r\nString010=No movie: [xxx].\r\n"
     "[AddIn]\r\nString004=Cannot read [xxx].\r\n";
 constexpr char kOwnLanguage[] =
     "[LanguageProperty]\r\nCharSet=134\r\n"
@@ -181,7 +182,7 @@ TEST_F(PrepareCommand, EachKindPrintsItsRequestWithTheOtherFieldsAtTheirReset) {
     std::vector<std::string> inputs;
     Json fields;
   };
-  const std::string movie = Media("movie.swf");
+  const std::string movie = Media("movie.swf", PlainSwf(9, 550, 400));
   const std::string clip = Media("clip.flv");
   const std::string song = Media("song.mp3");
   const std::string video = Media("talk.wmv");
@@ -262,6 +263,16 @@ TEST_F(PrepareCommand, PicturesThatAreNotJpegAreLeftOutAndTheRestKeepTheirOrder)
 }
 
 // ------------------------------------------------------------------ exit codes
+
+TEST_F(PrepareCommand, AFileThatIsNoMovieExitsTwoAndWritesNothing) {
+  const std::string jpeg = Media("holiday.swf", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
+  CommandResult result =
+      Run({"prepare", "--folder", Folder(), "--kind", "FlashMovie", "--file", jpeg, "--json"});
+  EXPECT_EQ(result.code, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "Vantorelle says: No movie: " + jpeg + ".\n");
+  EXPECT_TRUE(NamesIn(folder_).empty());
+}
 
 TEST_F(PrepareCommand, ARefusalPrintsTheMessageAsCaptionAndTextAndExitsTwo) {
   CommandResult result = Run({"prepare", "--folder", Folder(), "--kind", "FlvPlayer", "--file",
@@ -393,12 +404,17 @@ TEST_F(PrepareCommand, InsertPlanShowsTheControlTheAddInWouldPlace) {
   };
   const std::string movie = Media("movie.swf", PlainSwf(9, 800, 600));
   const std::string old_movie = Media("old.swf", PlainSwf(7, 333, 100));
+  const std::string lzma_movie = Media("lzma.swf", RecompressWithLzma(PlainSwf(9, 640, 360), 17));
   const std::string clip = Media("Tom & Jerry.flv");
   const std::string flash = "ShockwaveFlash.ShockwaveFlash.1";
   const Case cases[] = {
       {"Flash movie through the player", {"--kind", "FlashMovie", "--file", movie},
        {{"class", flash}, {"left", 15}, {"top", 60}, {"created", {550, 400}},
         {"properties", {{"Movie", "SWFPlayer.swf?file=movie.swf&w=800&h=600"}, {"Base", "."}}},
+        {"size", {330, 240}}, {"saved", false}, {"deleted", Json::array()}}},
+      {"LZMA movie", {"--kind", "FlashMovie", "--file", lzma_movie},
+       {{"class", flash}, {"left", 15}, {"top", 60}, {"created", {550, 400}},
+        {"properties", {{"Movie", "SWFPlayer.swf?file=lzma.swf&w=640&h=360"}, {"Base", "."}}},
         {"size", {330, 240}}, {"saved", false}, {"deleted", Json::array()}}},
       {"Flash movie played directly", {"--kind", "FlashMovie", "--file", old_movie, "--embed"},
        {{"class", flash}, {"left", 15}, {"top", 60}, {"created", {333, 100}},

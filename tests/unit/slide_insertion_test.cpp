@@ -32,7 +32,8 @@ std::string InFolder(const std::string& name) { return kFolder + name; }
 constexpr char kLanguageFile[] =
     "[Common]\nMessage=Vantorelle\n"
     "[AddIn]\nString003=The object could not be added.\n"
-    "String004=Cannot read [xxx].\n";
+    "String004=Cannot read [xxx].\n"
+    "[Content]\nString010=No movie in [xxx].\n";
 
 template <std::size_t N>
 void Put(char (&field)[N], const std::string& text) {
@@ -387,14 +388,62 @@ TEST(SlideInsertion, PixelsBecomeSixtyPercentInWholePoints) {
   EXPECT_EQ(slide.office.shapes_on_slide()[0].height, 199);
 }
 
-TEST(SlideInsertion, AFileWithoutASwfSignatureGivesAControlOfNoSize) {
-  Slide slide;
-  slide.files.AddFile(InFolder("FLVPlayer.swf"), "\xFF\xD8\xFF\xE0 not a movie");
-  EXPECT_EQ(slide.Insert(Request(FlvPlayer, InFolder("a.flv"), InFolder("FLVPlayer.swf"))),
-            InsertionOutcome::kInserted);
-  ASSERT_EQ(slide.office.shapes_on_slide().size(), 1u);
-  EXPECT_EQ(slide.office.shapes_on_slide()[0].creation.width, 0);
-  EXPECT_EQ(slide.office.shapes_on_slide()[0].width, 0);
+// The dialog has refused such files already; one that changed in between is told the
+// same, rather than inserted as an object of no size.
+TEST(SlideInsertion, AFileThatIsNoMovieIsToldAndNothingIsAdded) {
+  const std::string fws = PlainSwf(9, 320, 240);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    TInsertRequest request;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"JPEG as the player", "\xFF\xD8\xFF\xE0 not a movie",
+       Request(FlvPlayer, InFolder("a.flv"), InFolder("FLVPlayer.swf")), InFolder("FLVPlayer.swf")},
+      {"player cut in its rectangle", fws.substr(0, 10),
+       Request(Clock, "", InFolder("Clock3.swf")), InFolder("Clock3.swf")},
+      {"movie cut in its rectangle", fws.substr(0, 12), FlashMovieRequest("new.swf", 0),
+       InFolder("new.swf")},
+      {"JPEG as the movie", "\xFF\xD8\xFF\xE0", FlashMovieRequest("old.swf", 1), InFolder("old.swf")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slide slide;
+    slide.files.AddFile(c.told, c.bytes);
+    EXPECT_EQ(slide.Insert(c.request), InsertionOutcome::kUnreadableMovie);
+    EXPECT_TRUE(slide.office.journal().empty());
+    ASSERT_EQ(slide.prompt.messages().size(), 1u);
+    EXPECT_EQ(slide.prompt.messages()[0].text, "No movie in " + c.told + ".");
+  }
+}
+
+// Flash shows a movie whose frame has no size on its default stage; so does the object.
+TEST(SlideInsertion, AFrameOfNoSizeIsShownAsFlashsDefaultStage) {
+  struct Case {
+    const char* name;
+    int32_t width, height;
+  };
+  const Case cases[] = {{"0 x 0", 0, 0}, {"-2 x -2", -2, -2}, {"no height", 640, 0}, {"negative width", -1, 480}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slide slide;
+    slide.AddMovie("old.swf", 7, c.width, c.height);
+    slide.AddMovie("new.swf", 9, c.width, c.height);
+    slide.AddMovie("FLVPlayer.swf", 9, c.width, c.height);
+    slide.Insert(FlashMovieRequest("old.swf", 0));
+    slide.Insert(FlashMovieRequest("new.swf", 0));
+    slide.Insert(Request(FlvPlayer, InFolder("a.flv"), InFolder("FLVPlayer.swf")));
+    const auto& shapes = slide.office.shapes_on_slide();
+    ASSERT_EQ(shapes.size(), 3u);
+    for (int i : {0, 2}) {
+      EXPECT_EQ(shapes[i].creation.width, 550) << i;
+      EXPECT_EQ(shapes[i].creation.height, 400) << i;
+      EXPECT_EQ(shapes[i].width, 330) << i;
+      EXPECT_EQ(shapes[i].height, 240) << i;
+    }
+    EXPECT_EQ(shapes[1].properties.front().second, "\"SWFPlayer.swf?file=new.swf&w=550&h=400\"");
+  }
 }
 
 TEST(SlideInsertion, PositionsAlwaysLieBetween10And109Points) {

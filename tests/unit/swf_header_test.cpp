@@ -1,4 +1,4 @@
-#include "addin/swf_header.h"
+#include "common/swf_header.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -14,6 +14,7 @@
 
 #include "common/path.h"
 #include "fakes/fake_file_system.h"
+#include "support/lzma_encoder.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -109,6 +110,20 @@ std::string Cws(const Movie& m) {
 std::string CwsWithLength(const Movie& m, int64_t length) {
   return Header("CWS", m.version, length) + Compress(Body(m));
 }
+
+// LZMA movies exist from SWF 13 on; the other fixtures are older.
+constexpr uint8_t kLzmaVersion = 13;
+
+// The header, the length of the LZMA data after its properties, the properties and the
+// raw stream of `body`.
+std::string ZwsOfBody(uint8_t version, int64_t length, const std::string& body, int lc = 3,
+                      int lp = 0) {
+  const LzmaStream lzma = LzmaCompress(body, lc, lp);
+  return Header("ZWS", version, length) +
+         LittleEndian(static_cast<uint32_t>(lzma.data.size()), 4) + lzma.properties + lzma.data;
+}
+std::string Zws(const Movie& m) { return ZwsOfBody(kLzmaVersion, TrueLength(m), Body(m)); }
+constexpr std::size_t kZwsPreamble = 8 + 4 + 5;
 
 std::string Describe(const SwfHeader& i) {
   std::ostringstream out;
@@ -378,7 +393,8 @@ TEST(SwfHeader, ShortFilesReadAsZeroPastTheirEnd) {
 TEST(SwfHeader, UnknownSignaturesAreNotSwfFiles) {
   const std::string body = Body(kStage550x400);
   ExpectFields({
-      {"LZMA movie", Header("ZWS", 13, 100) + body, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"ZWX", Header("ZWX", 13, 100) + body, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"lower-case LZMA", Header("zws", 13, 100) + body, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"lower case", Header("fws", 10, 100) + body, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"FWX", Header("FWX", 10, 100) + body, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"CFS", Header("CFS", 10, 100) + body, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -485,12 +501,13 @@ TEST(SwfHeader, ReadErrorFailsWithItsPathAndTheReason) {
 
 TEST(SwfHeader, ReadsAFileThatDeliversOneByteAtATime) {
   const SwfHeader expected = {0, TrueLength(kStage550x400), 10, 0, 550, 0, 400, 550, 400, 12, 1};
-  for (const std::string& bytes : {Fws(kStage550x400), Cws(kStage550x400)}) {
+  const std::string zws = ZwsOfBody(10, TrueLength(kStage550x400), Body(kStage550x400));
+  for (const std::string& bytes : {Fws(kStage550x400), Cws(kStage550x400), zws}) {
     ChunkedFile file(bytes, 1);
     SwfHeader info = Garbage();
     ReadSwfHeaderFrom(file, &info);
     SwfHeader want = expected;
-    want.Format = bytes[0] == 'F' ? 1 : 2;
+    want.Format = bytes[0] == 'F' ? 1 : bytes[0] == 'C' ? 2 : 3;
     EXPECT_EQ(Describe(info), Describe(want));
   }
 }
@@ -507,6 +524,7 @@ TEST(SwfHeader, ReadsOnlyTheStartOfALongBody) {
       {"FWS", Header("FWS", 10, length) + body, 1},
       {"CWS stored", Header("CWS", 10, length) + StoredZlib(body), 2},
       {"CWS compressed", Header("CWS", 10, length) + Compress(body), 2},
+      {"ZWS", ZwsOfBody(10, length, body), 3},
   };
   for (const Case& c : cases) {
     ChunkedFile file(c.bytes, c.bytes.size());
@@ -524,6 +542,144 @@ TEST(SwfHeader, GivesUpOnACompressedBodyThatYieldsNothing) {
   ReadSwfHeaderFrom(file, &info);
   EXPECT_EQ(Describe(info), Describe({2, INT32_MAX, 9, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_LT(file.consumed(), std::size_t{1} << 20);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ LZMA movies
+
+namespace {
+
+TEST(SwfHeader, OneMovieGivesTheSameFieldsInEachFormat) {
+  const Movie truncating = {15, 0, 10010, 0, 10019, 0, 25, 3, kLzmaVersion};
+  const Movie largest = {31, -(1 << 30), (1 << 30) - 1, -1, 20000, 0, 60, 65535, kLzmaVersion};
+  for (const Movie& m : {truncating, largest}) {
+    const SwfHeader plain = ReadBytes(Fws(m));
+    SwfHeader want = plain;
+    for (const auto& [format, bytes] : {std::pair{2, Cws(m)}, std::pair{3, Zws(m)}}) {
+      want.Format = format;
+      const SwfHeader info = ReadBytes(bytes);
+      EXPECT_EQ(Describe(info), Describe(want)) << "format " << format;
+      EXPECT_TRUE(HoldsFrameRectangle(info)) << "format " << format;
+    }
+  }
+}
+
+TEST(SwfHeader, LzmaBodyCutShortKeepsWhatDecoded) {
+  const Movie& m = kStage550x400;
+  const int32_t l = TrueLength(m);
+  const std::string zws = Zws(m);
+  std::string corrupt = zws;
+  corrupt[kZwsPreamble] = 1;  // the range coder's first byte is always 0
+  struct Case {
+    const char* name;
+    std::string bytes;
+    SwfHeader expected;
+    bool whole_rectangle;
+  };
+  const Case cases[] = {
+      {"whole", zws, {3, l, 13, 0, 550, 0, 400, 550, 400, 12, 1}, true},
+      {"properties only", zws.substr(0, kZwsPreamble), {3, l, 13, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+      {"cut in the properties", zws.substr(0, kZwsPreamble - 2), {3, l, 13, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+      {"header only", zws.substr(0, 8), {3, l, 13, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+      {"corrupt stream", corrupt, {3, l, 13, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    const SwfHeader info = ReadBytes(c.bytes);
+    EXPECT_EQ(Describe(info), Describe(c.expected)) << c.name;
+    EXPECT_EQ(HoldsFrameRectangle(info), c.whole_rectangle) << c.name;
+  }
+}
+
+// Where the range coder's bytes end is the encoder's business, so every cut is tried:
+// the rectangle is either whole and right or reported as not whole, and some cut gives
+// the rectangle without the count.
+TEST(SwfHeader, LzmaBodyCutAnywhereNeverGivesAWrongRectangle) {
+  const std::string zws = Zws(kStage550x400);
+  bool rectangle_without_count = false;
+  for (std::size_t cut = 0; cut < zws.size(); ++cut) {
+    const SwfHeader info = ReadBytes(zws.substr(0, cut));
+    if (!HoldsFrameRectangle(info)) continue;
+    EXPECT_EQ(info.Width, 550) << "cut at " << cut;
+    EXPECT_EQ(info.Height, 400) << "cut at " << cut;
+    if (info.FrameCount == 0) rectangle_without_count = true;
+  }
+  EXPECT_TRUE(rectangle_without_count);
+  EXPECT_FALSE(HoldsFrameRectangle(ReadBytes(zws.substr(0, kZwsPreamble + 2))));
+}
+
+TEST(SwfHeader, HostileLzmaHeadersAreAnsweredFromWhatTheFileHolds) {
+  const Movie& m = kStage550x400;
+  const std::string body = Body(m);
+  const int32_t l = TrueLength(m);
+  std::string bad_properties = Zws(m);
+  bad_properties[12] = static_cast<char>(225);  // 9 * 5 * 5: no lc, lp and pb make it
+  std::string huge_dictionary = Zws(m);
+  for (int i = 13; i < 17; ++i) huge_dictionary[i] = '\xff';  // claims 4 GiB
+  std::string long_data_length = Zws(m);
+  for (int i = 8; i < 12; ++i) long_data_length[i] = '\x7f';
+  struct Case {
+    const char* name;
+    std::string bytes;
+    SwfHeader expected;
+  };
+  const Case cases[] = {
+      {"length 0xFFFFFFFF", ZwsOfBody(13, 0xFFFFFFFF, body), {3, -1, 13, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"length 7", ZwsOfBody(13, 7, body), {3, 7, 13, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"length claims 2 GiB", ZwsOfBody(13, 0x7FFFFFFF, body), {3, INT32_MAX, 13, 0, 550, 0, 400, 550, 400, 12, 1}},
+      {"data length past the end", long_data_length, {3, l, 13, 0, 550, 0, 400, 550, 400, 12, 1}},
+      {"dictionary of 4 GiB", huge_dictionary, {3, l, 13, 0, 550, 0, 400, 550, 400, 12, 1}},
+      {"first property byte 225", bad_properties, {3, l, 13, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // lc + lp = 12 would take 6 MiB of tables; 8 takes 388 KiB and is read.
+      {"lc 8 + lp 4", ZwsOfBody(13, l, body, 8, 4), {3, l, 13, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"lc 8 + lp 0", ZwsOfBody(13, l, body, 8, 0), {3, l, 13, 0, 550, 0, 400, 550, 400, 12, 1}},
+  };
+  for (const Case& c : cases) {
+    ChunkedFile file(c.bytes, c.bytes.size());
+    SwfHeader info = Garbage();
+    ReadSwfHeaderFrom(file, &info);
+    EXPECT_EQ(Describe(info), Describe(c.expected)) << c.name;
+    EXPECT_EQ(HoldsFrameRectangle(info), c.expected.Width != 0) << c.name;
+  }
+}
+
+TEST(SwfHeader, NotAMovieOrAMovieCutInItsRectangleHoldsNoFrame) {
+  const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01", 18);
+  const std::string fws = Fws(kStage550x400);
+  const Movie no_size = {0, 0, 0, 0, 0, 0, 30, 7, 5};
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool whole_rectangle;
+  };
+  const Case cases[] = {
+      {"JPEG", jpeg, false},
+      {"FWS whole", fws, true},
+      {"FWS cut in Xmax", fws.substr(0, 8 + 3), false},
+      {"FWS cut after the rectangle", fws.substr(0, 8 + 9), true},
+      {"FWS header only", fws.substr(0, 8), false},
+      // A rectangle of n = 0 is one byte, and whole; its size of 0 is the caller's to judge.
+      {"FWS n = 0", Fws(no_size), true},
+      {"CWS length 8", CwsWithLength(kStage550x400, 8), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HoldsFrameRectangle(ReadBytes(c.bytes)), c.whole_rectangle) << c.name;
+}
+
+// The project's own movies, compressed anew with LZMA under a version that has it.
+TEST(SwfHeader, OwnMoviesRecompressedWithLzmaGiveTheirFields) {
+  for (const char* name : {"SWFPlayer.swf", "Clock12.swf", "Album.swf"}) {
+    const std::string path = std::string(VANTORELLE_BUILT_MOVIES) + kPathSeparator + name;
+    const std::string cws = ReadWholeFile(path);
+    ASSERT_EQ(cws.substr(0, 3), "CWS") << name;
+    SwfHeader want = ReadBytes(cws);
+    const std::string body =
+        InflateWholeBody(cws, static_cast<std::size_t>(want.FileLength) - 8);
+    want.Format = 3;
+    want.Version = 17;
+    const SwfHeader info = ReadBytes(ZwsOfBody(17, want.FileLength, body));
+    EXPECT_EQ(Describe(info), Describe(want)) << name;
+    EXPECT_GT(info.Width, 0) << name;
+  }
 }
 
 }  // namespace

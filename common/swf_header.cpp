@@ -1,4 +1,4 @@
-#include "addin/swf_header.h"
+#include "common/swf_header.h"
 
 #include <zlib.h>
 
@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "common/lzma/lzma_prefix.h"
 #include "common/ports/file_system.h"
 
 namespace {
@@ -20,15 +21,24 @@ constexpr std::size_t kBodyPrefixSize = kMaxRectangleBytes + 4;
 
 constexpr std::size_t kInflateChunk = 256;
 // A deflate stream whose blocks each yield at least a byte gives the body prefix
-// within a few KiB; only runs of empty blocks can go further. Past this much input
-// the prefix is taken as it stands, so a crafted file cannot make the read as long
-// as the file.
+// within a few KiB; only runs of empty blocks can go further, and an LZMA stream gives
+// it within a few dozen bytes. Past this much input the prefix is taken as it stands,
+// so a crafted file cannot make the read as long as the file.
 constexpr std::size_t kMaxCompressedInput = 64 * 1024;
 
-enum Format : int32_t { kNotSwf = 0, kPlain = 1, kCompressed = 2 };
+enum Format : int32_t { kNotSwf = 0, kPlain = 1, kZlib = 2, kLzma = 3 };
+
+// An LZMA body follows the header's own fields: the length of the compressed data
+// (which nothing here trusts or needs) and the stream's properties.
+constexpr std::size_t kLzmaLengthFieldSize = 4;
 
 using Header = std::array<uint8_t, kHeaderSize>;
-using BodyPrefix = std::array<uint8_t, kBodyPrefixSize>;
+
+// The start of the body, zero past `size`, the bytes the file gave.
+struct BodyPrefix {
+  std::array<uint8_t, kBodyPrefixSize> bytes{};
+  std::size_t size = 0;
+};
 
 // InputFile::Read may return fewer bytes than asked before the end of the file.
 std::size_t ReadUpTo(InputFile& file, uint8_t* buffer, std::size_t size) {
@@ -49,14 +59,17 @@ int32_t LittleEndian32(const uint8_t* bytes) {
 
 Format FormatOf(const Header& header) {
   if (header[1] != 'W' || header[2] != 'S') return kNotSwf;
-  if (header[0] == 'F') return kPlain;
-  if (header[0] == 'C') return kCompressed;
+  switch (header[0]) {
+    case 'F': return kPlain;
+    case 'C': return kZlib;
+    case 'Z': return kLzma;
+  }
   return kNotSwf;
 }
 
-// The inflated body is never longer than the length field says the whole file is,
+// A decompressed body is never longer than the length field says the whole file is,
 // less the header; a length below the header's size leaves it empty.
-std::size_t InflatedPrefixSize(int32_t file_length) {
+std::size_t DecompressedPrefixSize(int32_t file_length) {
   int64_t body = int64_t{file_length} - static_cast<int64_t>(kHeaderSize);
   if (body <= 0) return 0;
   return static_cast<std::size_t>(std::min<int64_t>(body, kBodyPrefixSize));
@@ -80,11 +93,11 @@ class InflateStream {
 };
 
 // Whatever inflates before the stream ends, breaks or runs out stays in `out`; the
-// rest of it keeps its zeros.
-void InflateInto(InputFile& file, uint8_t* out, std::size_t size) {
-  if (size == 0) return;
+// rest of it keeps its zeros. Returns how much inflated.
+std::size_t InflateInto(InputFile& file, uint8_t* out, std::size_t size) {
+  if (size == 0) return 0;
   InflateStream inflater;
-  if (!inflater.ready()) return;
+  if (!inflater.ready()) return 0;
   z_stream& stream = inflater.get();
   stream.next_out = out;
   stream.avail_out = static_cast<uInt>(size);
@@ -92,22 +105,43 @@ void InflateInto(InputFile& file, uint8_t* out, std::size_t size) {
   std::size_t consumed = 0;
   while (stream.avail_out > 0 && consumed < kMaxCompressedInput) {
     std::size_t n = ReadUpTo(file, chunk.data(), chunk.size());
-    if (n == 0) return;
+    if (n == 0) break;
     consumed += n;
     stream.next_in = chunk.data();
     stream.avail_in = static_cast<uInt>(n);
-    if (inflate(&stream, Z_NO_FLUSH) != Z_OK) return;
+    if (inflate(&stream, Z_NO_FLUSH) != Z_OK) break;
   }
+  return size - stream.avail_out;
+}
+
+// As InflateInto, for the LZMA body; a file that ends before its properties gives
+// nothing.
+std::size_t DecodeLzmaInto(InputFile& file, uint8_t* out, std::size_t size) {
+  if (size == 0) return 0;
+  uint8_t fields[kLzmaLengthFieldSize + kLzmaPropertiesSize];
+  if (ReadUpTo(file, fields, sizeof fields) < sizeof fields) return 0;
+  uint8_t properties[kLzmaPropertiesSize];
+  std::copy(fields + kLzmaLengthFieldSize, fields + sizeof fields, properties);
+  const LzmaSource source = [&file](uint8_t* buffer, std::size_t length) {
+    return ReadUpTo(file, buffer, length);
+  };
+  return DecodeLzmaPrefix(properties, source, kMaxCompressedInput, out, size);
 }
 
 BodyPrefix ReadBodyPrefix(InputFile& file, Format format, int32_t file_length) {
-  BodyPrefix body{};
-  if (format == kPlain)
-    ReadUpTo(file, body.data(), body.size());
-  else
-    InflateInto(file, body.data(), InflatedPrefixSize(file_length));
+  BodyPrefix body;
+  uint8_t* out = body.bytes.data();
+  const std::size_t wanted = DecompressedPrefixSize(file_length);
+  switch (format) {
+    case kPlain: body.size = ReadUpTo(file, out, body.bytes.size()); break;
+    case kZlib: body.size = InflateInto(file, out, wanted); break;
+    case kLzma: body.size = DecodeLzmaInto(file, out, wanted); break;
+    case kNotSwf: break;
+  }
   return body;
 }
+
+std::size_t RectangleBytes(unsigned bits) { return (5 + 4 * bits + 7) / 8; }
 
 int32_t SignExtend(uint32_t value, unsigned bits) {
   if (bits == 0 || bits >= 32) return static_cast<int32_t>(value);
@@ -122,20 +156,29 @@ int32_t EdgeInPixels(const uint8_t* rectangle, std::size_t size, unsigned n, uns
 }
 
 void ParseBody(const BodyPrefix& body, SwfHeader* info) {
-  unsigned n = body[0] >> 3;
-  std::size_t rectangle_bytes = (5 + 4 * n + 7) / 8;
-  info->XMin = EdgeInPixels(body.data(), rectangle_bytes, n, 0);
-  info->XMax = EdgeInPixels(body.data(), rectangle_bytes, n, 1);
-  info->YMin = EdgeInPixels(body.data(), rectangle_bytes, n, 2);
-  info->YMax = EdgeInPixels(body.data(), rectangle_bytes, n, 3);
+  const uint8_t* bytes = body.bytes.data();
+  const unsigned n = bytes[0] >> 3;
+  const std::size_t rectangle_bytes = RectangleBytes(n);
+  info->BodyBytes = static_cast<int32_t>(body.size);
+  info->RectangleBits = static_cast<int32_t>(n);
+  info->XMin = EdgeInPixels(bytes, rectangle_bytes, n, 0);
+  info->XMax = EdgeInPixels(bytes, rectangle_bytes, n, 1);
+  info->YMin = EdgeInPixels(bytes, rectangle_bytes, n, 2);
+  info->YMax = EdgeInPixels(bytes, rectangle_bytes, n, 3);
   info->Width = info->XMax - info->XMin;
   info->Height = info->YMax - info->YMin;
-  const uint8_t* rate_and_count = body.data() + rectangle_bytes;
+  const uint8_t* rate_and_count = bytes + rectangle_bytes;
   info->FrameRate = rate_and_count[1];
   info->FrameCount = rate_and_count[2] | rate_and_count[3] << 8;
 }
 
 }  // namespace
+
+bool HoldsFrameRectangle(const SwfHeader& info) {
+  if (info.Format == kNotSwf) return false;
+  return static_cast<std::size_t>(info.BodyBytes) >=
+         RectangleBytes(static_cast<unsigned>(info.RectangleBits));
+}
 
 uint32_t GetBits(const uint8_t* buffer, std::size_t size, std::size_t start_bit,
                  unsigned count) {
