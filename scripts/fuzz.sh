@@ -10,10 +10,12 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVANTORELLE_FUZZ=ON -DVANTORELLE_TESTS=OFF
 cmake --build build/fuzz -j "$(nproc)" --target swf_fuzz ini_fuzz make_zws
 
-# LZMA movies, made from the project's own: the seeds hold none of their own.
+# LZMA movies, made from the seeds and from the player movies of the native build (when
+# it has run): no LZMA movie is kept in the tree.
 zws_seeds=build/fuzz/zws-seeds
 mkdir -p "$zws_seeds"
-for movie in tests/data/templates/*.swf tests/data/swf/*.swf; do
+for movie in tests/data/swf/*.swf build/native/templates/*.swf; do
+  [ -f "$movie" ] || continue
   build/fuzz/bin/make_zws "$movie" "$zws_seeds/$(basename "$movie" .swf).zws.swf" 17
 done
 

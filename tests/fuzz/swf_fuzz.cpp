@@ -40,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   MemoryInputFile file(data, size);
   SwfHeader info;
   ReadSwfHeaderFrom(file, &info);
+  // What the Flash movie page decides by: its arithmetic on the fields read.
+  volatile bool whole = HoldsFrameRectangle(info);
+  (void)whole;
 
   // The start bit and count come from the input itself, so that far starts, wide
   // counts and the buffer's edges are all tried.

@@ -154,6 +154,34 @@ bool CloseMessageBox(HWND main_window, int button) {
   return false;
 }
 
+// The text of the message box that the dialog shows over its window, which is then
+// closed with OK; empty when none comes.
+std::wstring MessageBoxTextThenOk(HWND main_window) {
+  for (DWORD waited = 0; waited < kPatience; waited += 50) {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    wchar_t text[1024] = L"";
+    // Found while it is still being made, the box may not hold its text yet.
+    if (box && GetWindow(box, GW_OWNER) == main_window && IsWindowVisible(box) &&
+        GetDlgItemTextW(box, 0xFFFF, text, 1024) > 0) {  // the box's static text
+      PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      return text;
+    }
+    Sleep(50);
+  }
+  return std::wstring();
+}
+
+HWND FocusSettledOn(HWND main_window, HWND expected) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  const DWORD thread = GetWindowThreadProcessId(main_window, nullptr);
+  for (DWORD waited = 0; waited < kPatience; waited += 50) {
+    if (GetGUIThreadInfo(thread, &info) && info.hwndFocus == expected) break;
+    Sleep(50);
+  }
+  return info.hwndFocus;
+}
+
 void ChooseEntry(HWND main_window, int id, const wchar_t* text) {
   HWND combo = Control(main_window, id);
   const LRESULT index =

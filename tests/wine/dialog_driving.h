@@ -36,6 +36,12 @@ void PressKey(HWND main_window, int id, WPARAM key);
 bool IsEnabled(HWND main_window, int id);
 // A message box that the dialog shows over its window, closed with one of its buttons.
 bool CloseMessageBox(HWND main_window, int button = IDOK);
+// The text of the message box that the dialog shows over its window, which is then
+// closed with OK; empty when none comes.
+std::wstring MessageBoxTextThenOk(HWND main_window);
+// The window with the keyboard focus in the main window's thread, once the focus has
+// settled on `expected` or the patience has run out.
+HWND FocusSettledOn(HWND main_window, HWND expected);
 void ChooseEntry(HWND main_window, int id, const wchar_t* text);
 void Tick(HWND main_window, int id);
 // A click on a list view's entry: the list view reports the change itself. The list view

@@ -44,23 +44,6 @@ DWORD WINAPI CallShowForm(void* argument) {
   return 0;
 }
 
-// The text of the message box that the dialog shows over its window, which is then
-// closed with OK; empty when none comes.
-std::wstring MessageBoxTextThenOk(HWND main_window) {
-  for (DWORD waited = 0; waited < kPatience; waited += 50) {
-    HWND box = FindWindowW(L"#32770", nullptr);
-    wchar_t text[1024] = L"";
-    // Found while it is still being made, the box may not hold its text yet.
-    if (box && GetWindow(box, GW_OWNER) == main_window && IsWindowVisible(box) &&
-        GetDlgItemTextW(box, 0xFFFF, text, 1024) > 0) {  // the box's static text
-      PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-      return text;
-    }
-    Sleep(50);
-  }
-  return std::wstring();
-}
-
 std::string Narrow(const std::vector<std::wstring>& texts) {
   std::string joined;
   for (const std::wstring& text : texts) joined += " \"" + std::string(text.begin(), text.end()) + "\"";

@@ -22,6 +22,7 @@
 
 #include "dialog/win32/control_ids.h"
 #include "dialog/win32/media_check_ids.h"
+#include "support/lzma_movie.h"
 #include "wine/dialog_driving.h"
 
 namespace {
@@ -62,6 +63,28 @@ struct Scenario {
 
 void DriveFlashMovie(HWND w, const std::string& folder) {
   FillPage(w, {Page::kFlashMovie, Wide(SampleMovie(folder)), -1, {control_id::kFlashEmbed}});
+  Press(w, control_id::kOk);
+}
+
+// A JPEG named as a movie is refused in the user's language before anything is written,
+// and the focus waits in the file box; an LZMA-compressed movie chosen then goes in,
+// sized from its header.
+void DriveNotAMovieThenLzmaMovie(HWND w, const std::string& folder) {
+  const std::string jpeg =
+      SourceFile(folder, "holiday.swf", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11));
+  FillPage(w, {Page::kFlashMovie, Wide(jpeg)});
+  PostMessageW(Control(w, control_id::kOk), BM_CLICK, 0, 0);
+  const std::wstring told = MessageBoxTextThenOk(w);
+  Check(told.find(L"is not a Flash movie (SWF file)") != std::wstring::npos,
+        "OK tells that the file is no movie, not \"" + Utf8(told) + "\"");
+  HWND box = Control(w, control_id::kFlashFile);
+  Check(FocusSettledOn(w, box) == box, "the file box has the focus after the message");
+  Check(!FileExists(folder + "holiday.swf") && !FileExists(folder + "SWFPlayer.swf"),
+        "nothing is written for a file that is no movie");
+  const std::string movie =
+      ReadFile(VANTORELLE_TEST_DATA "\\swf\\swfobject__swfobject_test.swf");
+  const std::string lzma = SourceFile(folder, "Movie.swf", RecompressWithLzma(movie, 13));
+  Type(w, control_id::kFlashFile, Wide(lzma).c_str());
   Press(w, control_id::kOk);
 }
 
@@ -160,6 +183,12 @@ const std::map<std::string, Scenario>& Scenarios() {
        {kAddlet2003, "button", DriveFlashMovie,
         {Flash({{"Movie", "Movie.swf"}, {"EmbedMovie", true}, {"Base", "."}}, 180, 72)},
         {"Movie.swf", "SWFPlayer.swf"}}},
+      // The test data's movie of 300 x 120 pixels, made SWF 13 and LZMA-compressed, plays
+      // through the player of 550 x 400.
+      {"flash-movie-lzma",
+       {kAddlet2003, "button", DriveNotAMovieThenLzmaMovie,
+        {Flash({{"Movie", "SWFPlayer.swf?file=Movie.swf&w=300&h=120"}, {"Base", "."}}, 330, 240)},
+        {"Movie.swf", "SWFPlayer.swf"}, {"holiday.swf"}}},
       {"flv-player",
        {kAddlet2003, "menu", DriveFlv,
         {Flash({{"Movie", "FLVPlayer.swf?file=clip.flv"}, {"Base", "."}}, 330, 240)},
