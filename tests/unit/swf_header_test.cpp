@@ -553,7 +553,9 @@ namespace {
 TEST(SwfHeader, OneMovieGivesTheSameFieldsInEachFormat) {
   const Movie truncating = {15, 0, 10010, 0, 10019, 0, 25, 3, kLzmaVersion};
   const Movie largest = {31, -(1 << 30), (1 << 30) - 1, -1, 20000, 0, 60, 65535, kLzmaVersion};
-  for (const Movie& m : {truncating, largest}) {
+  // Edges of 7 bits that sign-extend to -40 twips: a frame of -2 x -2 pixels, whole.
+  const Movie below_zero = {7, 0, -40, 0, -40, 0, 24, 1, kLzmaVersion};
+  for (const Movie& m : {truncating, largest, below_zero}) {
     const SwfHeader plain = ReadBytes(Fws(m));
     SwfHeader want = plain;
     for (const auto& [format, bytes] : {std::pair{2, Cws(m)}, std::pair{3, Zws(m)}}) {
@@ -563,6 +565,9 @@ TEST(SwfHeader, OneMovieGivesTheSameFieldsInEachFormat) {
       EXPECT_TRUE(HoldsFrameRectangle(info)) << "format " << format;
     }
   }
+  const SwfHeader negative = ReadBytes(Zws(below_zero));
+  EXPECT_EQ(negative.Width, -2);
+  EXPECT_EQ(negative.Height, -2);
 }
 
 TEST(SwfHeader, LzmaBodyCutShortKeepsWhatDecoded) {
