@@ -84,7 +84,11 @@ struct OfficeEdition {
   const char* name;
 };
 
+// Newest first. Version 16 is also what 2019, 2021, 2024 and Microsoft 365 register: no
+// documented key of theirs tells them apart from 2016, so they share its name.
 constexpr OfficeEdition kEditions[] = {
+    {"PowerPoint.Application.16", "Software\\Microsoft\\Office\\16.0\\Common", "2016"},
+    {"PowerPoint.Application.15", "Software\\Microsoft\\Office\\15.0\\Common", "2013"},
     {"PowerPoint.Application.14", "Software\\Microsoft\\Office\\14.0\\Common", "2010"},
     {"PowerPoint.Application.12", "Software\\Microsoft\\Office\\12.0\\Common", "2007"},
     {"PowerPoint.Application.11", "Software\\Microsoft\\Office\\11.0\\Common", "2003"},

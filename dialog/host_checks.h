@@ -21,6 +21,7 @@ int HighestFlashControlVersion(FileSystem& file_system);
 // True when the highest installed Flash control can play the players.
 bool FindFlashPlayer(FileSystem& file_system);
 
-// The installed PowerPoint edition: "2010", "2007", "2003", "XP", "2000" or "Unknown".
+// The installed PowerPoint edition: "2016" (which 2019 and later report too), "2013",
+// "2010", "2007", "2003", "XP", "2000" or "Unknown".
 // Only reads the registry.
 std::string DetectOfficeEdition(Registry& registry);

@@ -1,9 +1,11 @@
 #include "vanhost/host_options.h"
 
-const char kHostUsage[] =
-    "usage: vanhost.exe --addin PROGID (--folder DIR | --unsaved) "
-    "[--powerpoint 2000|2002|2003|2007|2010] [--click button|menu|ribbon|check-media] "
-    "[--shapes FILE] [--record FILE] [--screenshot FILE]";
+std::string HostUsage() {
+  return "usage: vanhost.exe --addin PROGID (--folder DIR | --unsaved) [--powerpoint " +
+         PowerPointYearsText("|", "|") +
+         "] [--click button|menu|ribbon|check-media] [--shapes FILE] [--record FILE] "
+         "[--screenshot FILE]";
+}
 
 namespace {
 
@@ -63,7 +65,7 @@ bool ParseHostOptions(const std::vector<std::wstring>& args, HostOptions* option
     if (name == L"--click" && !ReadClick(click, &options->click))
       return *error = "--click takes button, menu, ribbon or check-media", false;
     if (name == L"--powerpoint" && !ReadVersion(year, &options->powerpoint))
-      return *error = "--powerpoint takes 2000, 2002, 2003, 2007 or 2010", false;
+      return *error = "--powerpoint takes " + PowerPointYearsText(", ", " or "), false;
   }
   if (options->progid.empty()) return *error = "--addin PROGID is required", false;
   if (folder_given == options->unsaved)

@@ -10,7 +10,8 @@
 //               [--click button|menu|ribbon|check-media] [--shapes FILE]
 //               [--record FILE] [--screenshot FILE]
 // The version played follows the add-in build the ProgID names (Addlet09 is 2000 ...
-// Addlet14 is 2010); another ProgID needs --powerpoint. --click check-media chooses the
+// Addlet14 is 2010, the first of the versions it serves); another ProgID, or 2013 and
+// 2016, need --powerpoint. --click check-media chooses the
 // add-in's second item of the Insert menu, "Check media", which every version has.
 // --shapes starts the presentation with the slides, masters, layouts and shapes of FILE
 // (host_shapes.h).
@@ -32,4 +33,5 @@ struct HostOptions {
 bool ParseHostOptions(const std::vector<std::wstring>& args, HostOptions* options,
                       std::string* error);
 
-extern const char kHostUsage[];
+// The usage line, with the years the stand-in plays.
+std::string HostUsage();

@@ -1,7 +1,7 @@
 // vanhost.exe: plays PowerPoint's part for the add-in where PowerPoint is not installed.
 // It creates the add-in by its ProgID, connects it as PowerPoint does at start-up with
 // an application object over the in-memory Office model, and shows the bars and the
-// slide; for PowerPoint 2007 and 2010 also the ribbon's Insert tab with the groups the
+// slide; for PowerPoint 2007 and later also the ribbon's Insert tab with the groups the
 // add-in adds. --click presses the add-in's button, menu item or ribbon button and ends
 // once the command returned. Exit codes: 0 done, 1 the add-in could not be created or
 // connected, or its callback failed, 2 the control to click is not there, 64 a usage
@@ -282,7 +282,7 @@ int main() {
   std::string error;
   if (!ParseHostOptions(args, &options, &error)) {
     Say(error);
-    std::fprintf(stderr, "%s\n", kHostUsage);
+    std::fprintf(stderr, "%s\n", HostUsage().c_str());
     return kUsage;
   }
   if (FAILED(OleInitialize(nullptr))) return Say("cannot start COM"), kFailed;
