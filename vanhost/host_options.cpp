@@ -3,7 +3,8 @@
 std::string HostUsage() {
   return "usage: vanhost.exe --addin PROGID (--folder DIR | --unsaved) [--powerpoint " +
          PowerPointYearsText("|", "|") +
-         "] [--click button|menu|ribbon|check-media] [--shapes FILE] [--record FILE] "
+         "] [--click button|menu|ribbon|check-media|ribbon-check-media] [--shapes FILE] "
+         "[--record FILE] "
          "[--screenshot FILE]";
 }
 
@@ -22,7 +23,8 @@ struct ClickName {
 constexpr ClickName kClicks[] = {{L"button", HostOptions::Click::kButton},
                                  {L"menu", HostOptions::Click::kMenu},
                                  {L"ribbon", HostOptions::Click::kRibbon},
-                                 {L"check-media", HostOptions::Click::kCheckMedia}};
+                                 {L"check-media", HostOptions::Click::kCheckMedia},
+                                 {L"ribbon-check-media", HostOptions::Click::kRibbonCheckMedia}};
 
 bool ReadClick(const std::wstring& name, HostOptions::Click* click) {
   for (const ClickName& known : kClicks)
@@ -63,7 +65,7 @@ bool ParseHostOptions(const std::vector<std::wstring>& args, HostOptions* option
     *value = args[++i];
     if (name == L"--folder") folder_given = true;
     if (name == L"--click" && !ReadClick(click, &options->click))
-      return *error = "--click takes button, menu, ribbon or check-media", false;
+      return *error = "--click takes button, menu, ribbon, check-media or ribbon-check-media", false;
     if (name == L"--powerpoint" && !ReadVersion(year, &options->powerpoint))
       return *error = "--powerpoint takes " + PowerPointYearsText(", ", " or "), false;
   }

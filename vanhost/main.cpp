@@ -209,6 +209,12 @@ class Host {
     return false;
   }
 
+  // The press runs the callback, which says what failed.
+  bool ClickRibbonButton(std::size_t index, const char* missing) {
+    if (ribbon_view_ && ribbon_view_->ClickButton(index)) return exit_code_ == kDone;
+    return NoControl(missing);
+  }
+
   bool PressChosenControl() {
     switch (options_.click) {
       case HostOptions::Click::kButton:
@@ -220,9 +226,9 @@ class Host {
         return window_.PressMenuItem(1) ||
                NoControl("the add-in has no \"Check media\" menu item to click");
       case HostOptions::Click::kRibbon:
-        // The press runs the callback, which says what failed.
-        if (ribbon_view_ && ribbon_view_->ClickFirstButton()) return exit_code_ == kDone;
-        return NoControl("the add-in has no ribbon button to click");
+        return ClickRibbonButton(0, "the add-in has no ribbon button to click");
+      case HostOptions::Click::kRibbonCheckMedia:
+        return ClickRibbonButton(1, "the add-in has no second ribbon button to click");
       case HostOptions::Click::kNone: break;
     }
     return false;

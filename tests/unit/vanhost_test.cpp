@@ -45,7 +45,10 @@ TEST(HostOptions, ReadsTheCommandLineAndRefusesWhatItCannotRun) {
         L"check-media", L"--shapes", L"deck.json"},
        true, HostOptions::Click::kCheckMedia, ""},
       {{L"--addin", L"A.B", L"--unsaved", L"--click", L"toolbar"}, false, {},
-       "--click takes button, menu, ribbon or check-media"},
+       "--click takes button, menu, ribbon, check-media or ribbon-check-media"},
+      {{L"--addin", L"Addlet14.Vantorelle", L"--unsaved", L"--click", L"ribbon-check-media",
+        L"--powerpoint", L"2016"},
+       true, HostOptions::Click::kRibbonCheckMedia, ""},
       // A ProgID that names no build leaves the version to the option.
       {{L"--addin", L"A.B", L"--unsaved"}, false, {}, "--powerpoint is required for A.B"},
       {{L"--addin", L"Addlet11x.Vantorelle", L"--unsaved"}, false, {},

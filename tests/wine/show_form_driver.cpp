@@ -449,8 +449,8 @@ void CheckTheNextOpeningIsChinese() {
   });
 }
 
-// The About dialog reads the edition anew at each opening: none at first, then the
-// PowerPoint 2007 class key planted meanwhile.
+// The About dialog reads the edition anew at each opening: none at first, then each
+// PowerPoint class key planted meanwhile (2007, 2013, 2016).
 void CheckAboutEditions(HWND w) {
   HWND about = OpenDialog(w, control_id::kAbout, kAboutDialogClass);
   if (!about) return;
@@ -474,8 +474,17 @@ void CheckAboutEditions(HWND w) {
              "the edition without PowerPoint");
   CheckLinkUnderPointer(GetDlgItem(about, about_dialog_id::kHomePage));
   CloseDialog(w, about, IDOK);
-  PlantPowerPointClass("PowerPoint.Application.12");
-  CheckText(Utf8(AboutEdition(w)), "2007", "the edition of the planted PowerPoint 2007");
+  const struct {
+    const char* cur_ver;
+    const char* edition;
+  } planted[] = {{"PowerPoint.Application.12", "2007"},
+                 {"PowerPoint.Application.15", "2013"},
+                 {"PowerPoint.Application.16", "2016"}};
+  for (const auto& powerpoint : planted) {
+    PlantPowerPointClass(powerpoint.cur_ver);
+    CheckText(Utf8(AboutEdition(w)), powerpoint.edition,
+              std::string("the edition of the planted ") + powerpoint.cur_ver);
+  }
   Press(w, control_id::kCancel);
 }
 
