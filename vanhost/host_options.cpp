@@ -4,8 +4,7 @@ std::string HostUsage() {
   return "usage: vanhost.exe --addin PROGID (--folder DIR | --unsaved) [--powerpoint " +
          PowerPointYearsText("|", "|") +
          "] [--click button|menu|ribbon|check-media|ribbon-check-media] [--shapes FILE] "
-         "[--record FILE] "
-         "[--screenshot FILE]";
+         "[--record FILE] [--screenshot FILE]";
 }
 
 namespace {

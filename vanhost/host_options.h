@@ -7,14 +7,14 @@
 
 // vanhost's command line:
 //   vanhost.exe --addin PROGID (--folder DIR | --unsaved) [--powerpoint YEAR]
-//               [--click button|menu|ribbon|check-media] [--shapes FILE]
-//               [--record FILE] [--screenshot FILE]
+//               [--click button|menu|ribbon|check-media|ribbon-check-media]
+//               [--shapes FILE] [--record FILE] [--screenshot FILE]
 // The version played follows the add-in build the ProgID names (Addlet09 is 2000 ...
-// Addlet14 is 2010, the first of the versions it serves); another ProgID, or 2013 and
-// 2016, need --powerpoint. --click check-media chooses the
-// add-in's second item of the Insert menu, "Check media", which every version has;
-// --click ribbon-check-media the second button of the add-in's ribbon group, the way to
-// it in the versions that show a ribbon instead of menus.
+// Addlet14 is 2010, the first of the versions it serves); another ProgID, and 2013 and
+// 2016, need --powerpoint. --click check-media chooses the add-in's second item of the
+// Insert menu, "Check media", which every version has; --click ribbon-check-media the
+// second button of the add-in's ribbon group, the way to it where a ribbon shows
+// instead of menus.
 // --shapes starts the presentation with the slides, masters, layouts and shapes of FILE
 // (host_shapes.h).
 struct HostOptions {
