@@ -46,6 +46,8 @@ fi
 
 if [ "$1" = installed ]; then
   setup=$3 driver=$4 check_driver=$5 vanhost=$6 work=$7 year=$8 version=$9
+  # A prefix left by an earlier run goes whole, with the Wine server that kept it.
+  if [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
   rm -rf "$WINEPREFIX" "$work"
   mkdir -p "$work"
   bash "$here/show_form.sh" prefix "$WINEPREFIX" >/dev/null
