@@ -523,8 +523,8 @@ void CheckAboutEditions(HWND w) {
                  {"PowerPoint.Application.16", "2016"}};
   for (const auto& powerpoint : planted) {
     PlantPowerPointClass(powerpoint.cur_ver);
-    CheckText(Utf8(AboutEdition(w)), powerpoint.edition,
-              std::string("the edition of the planted ") + powerpoint.cur_ver);
+    const std::string what = std::string("the edition of the planted ") + powerpoint.cur_ver;
+    CheckText(Utf8(AboutEdition(w)), powerpoint.edition, what.c_str());
   }
   Press(w, control_id::kCancel);
 }
