@@ -17,8 +17,10 @@ if(NOT VANTORELLE_MAKENSIS)
 endif()
 
 # Newest PowerPoint first: the edition found first picks its build. A build's number is
-# the Office version it serves ("Addlet11" serves 11, PowerPoint 2003).
+# the Office version it is named after ("Addlet11": 11, PowerPoint 2003); the versions it
+# serves are the table's last column, each a row of VANTORELLE_FOR_EACH_OFFICE_VERSION.
 set(_builds_nsh "; Generated from cmake/AddinBuilds.cmake and Languages/.\n")
+set(_versions_nsh "!macro VANTORELLE_FOR_EACH_OFFICE_VERSION MACRO\n")
 string(APPEND _builds_nsh "!macro VANTORELLE_FOR_EACH_BUILD MACRO\n")
 set(_rows ${VANTORELLE_ADDIN_BUILDS})
 list(REVERSE _rows)
@@ -26,11 +28,17 @@ set(_addin_files "")
 foreach(_row IN LISTS _rows)
   string(REPLACE "|" ";" _fields "${_row}")
   list(GET _fields 0 _name)
+  list(GET _fields 6 _served)
   string(REGEX REPLACE "^Addlet0?" "" _office_version "${_name}")
   string(APPEND _builds_nsh "  !insertmacro \${MACRO} ${_name} ${_office_version}\n")
+  string(REPLACE " " ";" _served "${_served}")
+  foreach(_version IN LISTS _served)
+    string(APPEND _versions_nsh "  !insertmacro \${MACRO} ${_name} ${_version}\n")
+  endforeach()
   list(APPEND _addin_files ${CMAKE_BINARY_DIR}/bin/${_name}.dll)
 endforeach()
-string(APPEND _builds_nsh "!macroend\n\n!macro VANTORELLE_FOR_EACH_LANGUAGE MACRO\n")
+string(APPEND _builds_nsh "!macroend\n\n${_versions_nsh}!macroend\n")
+string(APPEND _builds_nsh "\n!macro VANTORELLE_FOR_EACH_LANGUAGE MACRO\n")
 file(GLOB _languages CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/Languages
      ${PROJECT_SOURCE_DIR}/Languages/*.ini)
 list(SORT _languages)

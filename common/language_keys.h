@@ -93,6 +93,8 @@ constexpr LanguageKey kRibbonSupertip{"AddIn", "Supertip"};
 constexpr LanguageKey kCheckMediaCaption{"AddIn", "CheckMedia"};
 constexpr LanguageKey kCheckMediaSupertip{"AddIn", "CheckMediaSupertip"};
 constexpr LanguageKey kCheckMediaUnsavedText{"AddIn", "CheckMediaUnsaved"};
+// Warned when the dialog opens in an Office set to block the Flash control.
+constexpr LanguageKey kOfficeBlocksFlashText{"AddIn", "OfficeBlocksFlash"};
 
 // The language's own description: its name in the Language dialog's list (read without
 // trimming) and its translator, named in the About dialog.

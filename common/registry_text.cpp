@@ -73,10 +73,28 @@ std::size_t SkipBlanks(const std::string& line, std::size_t pos) {
   return pos;
 }
 
+// A registry export's number: "dword:" and exactly eight hexadecimal digits.
+std::optional<uint32_t> ParseDword(const std::string& data) {
+  constexpr char kPrefix[] = "dword:";
+  constexpr std::size_t kPrefixLength = sizeof kPrefix - 1;
+  constexpr std::size_t kDigits = 8;
+  if (data.size() != kPrefixLength + kDigits || !EqualsIgnoringAsciiCase(data.substr(0, kPrefixLength), kPrefix))
+    return std::nullopt;
+  uint32_t number = 0;
+  for (std::size_t i = kPrefixLength; i < data.size(); ++i) {
+    const int digit = AsciiHexDigit(data[i]);
+    if (digit < 0) return std::nullopt;
+    number = number * 16 + static_cast<uint32_t>(digit);
+  }
+  return number;
+}
+
 // `name`=`data` with `data` a quoted string (then `value` holds it) or data of another
-// type, such as a registry export's dword:... (then `value` stays empty). A quoted
-// string that is not closed where the line ends makes no value: the line is damaged.
-bool ParseValue(const std::string& line, std::string* name, std::optional<std::string>* value) {
+// type, such as a registry export's dword:... (then `value` stays empty and `dword`
+// holds the number). A quoted string that is not closed where the line ends makes no
+// value: the line is damaged.
+bool ParseValue(const std::string& line, std::string* name, std::optional<std::string>* value,
+                std::optional<uint32_t>* dword) {
   std::size_t pos = 0;
   if (line[0] == '@') {
     name->clear();
@@ -91,6 +109,7 @@ bool ParseValue(const std::string& line, std::string* name, std::optional<std::s
   if (pos >= line.size()) return false;
   if (line[pos] != '"') {
     value->reset();
+    *dword = ParseDword(line.substr(pos));
     return true;
   }
   std::string text;
@@ -131,7 +150,7 @@ RegistryText::Line RegistryText::ParseLine(const std::string& text, bool inside_
     line.kind = Kind::kKey;
     line.key_or_name = trimmed.substr(1, trimmed.size() - 2);
   } else if (inside_key && !trimmed.empty() &&
-             ParseValue(trimmed, &line.key_or_name, &line.value)) {
+             ParseValue(trimmed, &line.key_or_name, &line.value, &line.dword)) {
     line.kind = Kind::kValue;
   }
   return line;
@@ -172,6 +191,13 @@ std::optional<std::string> RegistryText::ReadString(const std::string& path,
   std::vector<std::size_t> found = ValueLinesOf(path, name);
   if (found.empty()) return std::nullopt;
   return lines_[found.back()].value;
+}
+
+std::optional<uint32_t> RegistryText::ReadDword(const std::string& path,
+                                                const std::string& name) const {
+  std::vector<std::size_t> found = ValueLinesOf(path, name);
+  if (found.empty()) return std::nullopt;
+  return lines_[found.back()].dword;
 }
 
 void RegistryText::AddKey(const std::string& path) {

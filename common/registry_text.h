@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,9 @@
 // Inside quotes a backslash is written \\, a quotation mark \" and any control
 // character \xHH, so every value fits on its line. Key paths and value names are
 // matched without regard to (ASCII) case; where a value is given twice the last one
-// counts. A value of another type (a registry export's dword:...) reads as no string
-// until a string of its name replaces it. Lines that are not understood (comments,
+// counts. A value of another type reads as no string until a string of its name
+// replaces it; a number written as a registry export writes it ("dword:" and eight
+// hexadecimal digits) reads as a dword. Lines that are not understood (comments,
 // hand-made mistakes) are ignored when reading and kept as they stand when the text is
 // written back, so nothing a user put there is lost.
 class RegistryText {
@@ -29,6 +31,8 @@ class RegistryText {
   // nullopt when the value is absent or does not hold a string. An empty name reads the
   // key's default value.
   std::optional<std::string> ReadString(const std::string& path, const std::string& name) const;
+  // nullopt when the value is absent or is not written as a dword.
+  std::optional<uint32_t> ReadDword(const std::string& path, const std::string& name) const;
 
   // Adds an empty key unless HasKey(path).
   void AddKey(const std::string& path);
@@ -45,6 +49,7 @@ class RegistryText {
     std::string text;                  // as it stands in the file
     std::string key_or_name;           // the path of a key line, the name of a value line
     std::optional<std::string> value;  // a value line's string; nullopt for other data
+    std::optional<uint32_t> dword;     // a value line's dword:XXXXXXXX
   };
 
   static Line ParseLine(const std::string& text, bool inside_key);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "common/ascii.h"
@@ -84,7 +86,11 @@ struct OfficeEdition {
   const char* name;
 };
 
+// Newest first. Version 16 is also what 2019, 2021, 2024 and Microsoft 365 register: no
+// documented key of theirs tells them apart from 2016, so they share its name.
 constexpr OfficeEdition kEditions[] = {
+    {"PowerPoint.Application.16", "Software\\Microsoft\\Office\\16.0\\Common", "2016"},
+    {"PowerPoint.Application.15", "Software\\Microsoft\\Office\\15.0\\Common", "2013"},
     {"PowerPoint.Application.14", "Software\\Microsoft\\Office\\14.0\\Common", "2010"},
     {"PowerPoint.Application.12", "Software\\Microsoft\\Office\\12.0\\Common", "2007"},
     {"PowerPoint.Application.11", "Software\\Microsoft\\Office\\11.0\\Common", "2003"},
@@ -107,7 +113,59 @@ std::string EditionOfUserKeys(Registry& registry) {
   return kUnknownEdition;
 }
 
+// "Security settings for COM objects in Office": the kill bit in the control's
+// compatibility flags stops the control in every Office program.
+constexpr char kOfficeKillBitKey[] =
+    "Software\\Microsoft\\Office\\Common\\COM Compatibility\\"
+    "{D27CDB6E-AE6D-11CF-96B8-444553540000}";
+constexpr char kCompatibilityFlags[] = "Compatibility Flags";
+constexpr uint32_t kKillBit = 0x400;
+
+// "How to control the blocking of OLE/COM components in Microsoft 365": a class listed
+// under the filter's key is blocked unless its ActivationFilterOverride is 1, and an
+// ActivationFilter of 0 turns the filter off for one program. Click-to-Run keeps the
+// keys in its own copy of the machine's registry, where a 32-bit Office on 64-bit
+// Windows has them below Wow6432Node.
+struct ActivationFilterKeys {
+  const char* listed_class;
+  const char* powerpoint_security;
+};
+constexpr ActivationFilterKeys kActivationFilters[] = {
+    {"Software\\Microsoft\\Office\\ClickToRun\\REGISTRY\\MACHINE\\Software\\Microsoft\\"
+     "Office\\16.0\\Common\\COM Compatibility\\{D27CDB6E-AE6D-11CF-96B8-444553540000}",
+     "Software\\Microsoft\\Office\\ClickToRun\\REGISTRY\\MACHINE\\Software\\Microsoft\\"
+     "Office\\16.0\\PowerPoint\\Security"},
+    {"Software\\Microsoft\\Office\\ClickToRun\\REGISTRY\\MACHINE\\Software\\Wow6432Node\\"
+     "Microsoft\\Office\\16.0\\Common\\COM Compatibility\\{D27CDB6E-AE6D-11CF-96B8-444553540000}",
+     "Software\\Microsoft\\Office\\ClickToRun\\REGISTRY\\MACHINE\\Software\\Wow6432Node\\"
+     "Microsoft\\Office\\16.0\\PowerPoint\\Security"},
+};
+
+std::optional<uint32_t> MachineDword(Registry& registry, const char* path, const char* name) {
+  std::unique_ptr<RegistryKey> key = registry.OpenKeyForReading(RegistryRoot::LocalMachine, path);
+  return key ? key->ReadDword(name) : std::nullopt;
+}
+
+bool KillBitSet(Registry& registry) {
+  const std::optional<uint32_t> flags =
+      MachineDword(registry, kOfficeKillBitKey, kCompatibilityFlags);
+  return flags && (*flags & kKillBit) != 0;
+}
+
+bool ActivationFilterBlocks(Registry& registry, const ActivationFilterKeys& keys) {
+  if (!registry.KeyExists(RegistryRoot::LocalMachine, keys.listed_class)) return false;
+  if (MachineDword(registry, keys.listed_class, "ActivationFilterOverride") == 1u) return false;
+  return MachineDword(registry, keys.powerpoint_security, "ActivationFilter") != 0u;
+}
+
 }  // namespace
+
+bool OfficeBlocksFlashControl(Registry& registry) {
+  if (KillBitSet(registry)) return true;
+  for (const ActivationFilterKeys& keys : kActivationFilters)
+    if (ActivationFilterBlocks(registry, keys)) return true;
+  return false;
+}
 
 bool FindFlashPlayer(FileSystem& file_system) {
   return HighestFlashControlVersion(file_system) >= kLowestUsableFlashVersion;

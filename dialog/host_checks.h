@@ -21,6 +21,14 @@ int HighestFlashControlVersion(FileSystem& file_system);
 // True when the highest installed Flash control can play the players.
 bool FindFlashPlayer(FileSystem& file_system);
 
-// The installed PowerPoint edition: "2010", "2007", "2003", "XP", "2000" or "Unknown".
+// True when a documented Office setting of this machine stops PowerPoint from loading the
+// Shockwave Flash control in documents: Office's COM kill bit for the control, or
+// Microsoft 365's activation filter listing it without an override (and not switched
+// off for PowerPoint). A machine without such settings blocks nothing as far as is
+// known. Only reads the registry.
+bool OfficeBlocksFlashControl(Registry& registry);
+
+// The installed PowerPoint edition: "2016" (which 2019 and later report too), "2013",
+// "2010", "2007", "2003", "XP", "2000" or "Unknown".
 // Only reads the registry.
 std::string DetectOfficeEdition(Registry& registry);

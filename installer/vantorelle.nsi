@@ -168,7 +168,8 @@ FunctionEnd
 ; ---------------------------------------------------------------- installer
 ; The edition is found as the About dialog finds it: the class key's current version
 ; when the key opens (for reading only; ReadRegStr and EnumRegKey only read), else the
-; newest per-user Office key. $0 = the matching build, or empty.
+; newest per-user Office key. $0 = the build that serves it, or empty. The 2010 build
+; serves 2013 and 2016 too; a newer version than the table knows finds nothing.
 !macro BUILD_OF_CURRENT_VERSION NAME NUMBER
   ${If} $0 == ""
   ${AndIf} $1 == "PowerPoint.Application.${NUMBER}"
@@ -191,9 +192,9 @@ Function BuildOfInstalledPowerPoint
   ${IfNot} ${Errors}
     ; A current version that names no known edition finds nothing, whatever else exists.
     ReadRegStr $1 HKCR "PowerPoint.Application\CurVer" ""
-    !insertmacro VANTORELLE_FOR_EACH_BUILD BUILD_OF_CURRENT_VERSION
+    !insertmacro VANTORELLE_FOR_EACH_OFFICE_VERSION BUILD_OF_CURRENT_VERSION
   ${Else}
-    !insertmacro VANTORELLE_FOR_EACH_BUILD BUILD_OF_USER_KEY
+    !insertmacro VANTORELLE_FOR_EACH_OFFICE_VERSION BUILD_OF_USER_KEY
   ${EndIf}
 FunctionEnd
 
@@ -300,7 +301,7 @@ Section "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "RegisteredBuild" ""
     DetailPrint "No PowerPoint found: no add-in build was registered."
     MessageBox MB_OK|MB_ICONINFORMATION \
-      "${PRODUCT} is installed, but no PowerPoint was found, so the add-in was not registered.$\r$\n$\r$\nRun the installer again once PowerPoint is installed, or choose a build with /BUILD=AddletNN (Addlet09 for PowerPoint 2000, Addlet10 for 2002, Addlet11 for 2003, Addlet12 for 2007, Addlet14 for 2010)." \
+      "${PRODUCT} is installed, but no PowerPoint was found, so the add-in was not registered.$\r$\n$\r$\nRun the installer again once PowerPoint is installed, or choose a build with /BUILD=AddletNN (Addlet09 for PowerPoint 2000, Addlet10 for 2002, Addlet11 for 2003, Addlet12 for 2007, Addlet14 for 2010 to 2016)." \
       /SD IDOK
     SetErrorLevel ${EXIT_NOTHING_REGISTERED}
     Return

@@ -1,9 +1,11 @@
 #include "vanhost/host_options.h"
 
-const char kHostUsage[] =
-    "usage: vanhost.exe --addin PROGID (--folder DIR | --unsaved) "
-    "[--powerpoint 2000|2002|2003|2007|2010] [--click button|menu|ribbon|check-media] "
-    "[--shapes FILE] [--record FILE] [--screenshot FILE]";
+std::string HostUsage() {
+  return "usage: vanhost.exe --addin PROGID (--folder DIR | --unsaved) [--powerpoint " +
+         PowerPointYearsText("|", "|") +
+         "] [--click button|menu|ribbon|check-media|ribbon-check-media] [--shapes FILE] "
+         "[--record FILE] [--screenshot FILE]";
+}
 
 namespace {
 
@@ -20,7 +22,8 @@ struct ClickName {
 constexpr ClickName kClicks[] = {{L"button", HostOptions::Click::kButton},
                                  {L"menu", HostOptions::Click::kMenu},
                                  {L"ribbon", HostOptions::Click::kRibbon},
-                                 {L"check-media", HostOptions::Click::kCheckMedia}};
+                                 {L"check-media", HostOptions::Click::kCheckMedia},
+                                 {L"ribbon-check-media", HostOptions::Click::kRibbonCheckMedia}};
 
 bool ReadClick(const std::wstring& name, HostOptions::Click* click) {
   for (const ClickName& known : kClicks)
@@ -61,9 +64,9 @@ bool ParseHostOptions(const std::vector<std::wstring>& args, HostOptions* option
     *value = args[++i];
     if (name == L"--folder") folder_given = true;
     if (name == L"--click" && !ReadClick(click, &options->click))
-      return *error = "--click takes button, menu, ribbon or check-media", false;
+      return *error = "--click takes button, menu, ribbon, check-media or ribbon-check-media", false;
     if (name == L"--powerpoint" && !ReadVersion(year, &options->powerpoint))
-      return *error = "--powerpoint takes 2000, 2002, 2003, 2007 or 2010", false;
+      return *error = "--powerpoint takes " + PowerPointYearsText(", ", " or "), false;
   }
   if (options->progid.empty()) return *error = "--addin PROGID is required", false;
   if (folder_given == options->unsaved)

@@ -7,15 +7,18 @@
 
 // vanhost's command line:
 //   vanhost.exe --addin PROGID (--folder DIR | --unsaved) [--powerpoint YEAR]
-//               [--click button|menu|ribbon|check-media] [--shapes FILE]
-//               [--record FILE] [--screenshot FILE]
+//               [--click button|menu|ribbon|check-media|ribbon-check-media]
+//               [--shapes FILE] [--record FILE] [--screenshot FILE]
 // The version played follows the add-in build the ProgID names (Addlet09 is 2000 ...
-// Addlet14 is 2010); another ProgID needs --powerpoint. --click check-media chooses the
-// add-in's second item of the Insert menu, "Check media", which every version has.
+// Addlet14 is 2010, the first of the versions it serves); another ProgID, and 2013 and
+// 2016, need --powerpoint. --click check-media chooses the add-in's second item of the
+// Insert menu, "Check media", which every version has; --click ribbon-check-media the
+// second button of the add-in's ribbon group, the way to it where a ribbon shows
+// instead of menus.
 // --shapes starts the presentation with the slides, masters, layouts and shapes of FILE
 // (host_shapes.h).
 struct HostOptions {
-  enum class Click { kNone, kButton, kMenu, kRibbon, kCheckMedia };
+  enum class Click { kNone, kButton, kMenu, kRibbon, kCheckMedia, kRibbonCheckMedia };
 
   std::wstring progid;
   const PowerPointVersion* powerpoint = nullptr;  // never null once parsed
@@ -32,4 +35,5 @@ struct HostOptions {
 bool ParseHostOptions(const std::vector<std::wstring>& args, HostOptions* options,
                       std::string* error);
 
-extern const char kHostUsage[];
+// The usage line, with the years the stand-in plays.
+std::string HostUsage();

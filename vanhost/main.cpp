@@ -1,7 +1,7 @@
 // vanhost.exe: plays PowerPoint's part for the add-in where PowerPoint is not installed.
 // It creates the add-in by its ProgID, connects it as PowerPoint does at start-up with
 // an application object over the in-memory Office model, and shows the bars and the
-// slide; for PowerPoint 2007 and 2010 also the ribbon's Insert tab with the groups the
+// slide; for PowerPoint 2007 and later also the ribbon's Insert tab with the groups the
 // add-in adds. --click presses the add-in's button, menu item or ribbon button and ends
 // once the command returned. Exit codes: 0 done, 1 the add-in could not be created or
 // connected, or its callback failed, 2 the control to click is not there, 64 a usage
@@ -209,6 +209,12 @@ class Host {
     return false;
   }
 
+  // The press runs the callback, which says what failed.
+  bool ClickRibbonButton(std::size_t index, const char* missing) {
+    if (ribbon_view_ && ribbon_view_->ClickButton(index)) return exit_code_ == kDone;
+    return NoControl(missing);
+  }
+
   bool PressChosenControl() {
     switch (options_.click) {
       case HostOptions::Click::kButton:
@@ -220,9 +226,9 @@ class Host {
         return window_.PressMenuItem(1) ||
                NoControl("the add-in has no \"Check media\" menu item to click");
       case HostOptions::Click::kRibbon:
-        // The press runs the callback, which says what failed.
-        if (ribbon_view_ && ribbon_view_->ClickFirstButton()) return exit_code_ == kDone;
-        return NoControl("the add-in has no ribbon button to click");
+        return ClickRibbonButton(0, "the add-in has no ribbon button to click");
+      case HostOptions::Click::kRibbonCheckMedia:
+        return ClickRibbonButton(1, "the add-in has no second ribbon button to click");
       case HostOptions::Click::kNone: break;
     }
     return false;
@@ -282,7 +288,7 @@ int main() {
   std::string error;
   if (!ParseHostOptions(args, &options, &error)) {
     Say(error);
-    std::fprintf(stderr, "%s\n", kHostUsage);
+    std::fprintf(stderr, "%s\n", HostUsage().c_str());
     return kUsage;
   }
   if (FAILED(OleInitialize(nullptr))) return Say("cannot start COM"), kFailed;

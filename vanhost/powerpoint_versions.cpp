@@ -26,6 +26,14 @@ const std::vector<PowerPointVersion>& PowerPointVersions() {
        {"Tables", "Illustrations", "Links", "Text", "Media Clips"}},
       {2010, "14.0", "Addlet14", {kNamespace2007, kNamespace2010},
        {"Tables", "Images", "Illustrations", "Links", "Text", "Symbols", "Media"}},
+      // 2013 and 2016 load the 2010 build: no build of their own, and the 2010 row comes
+      // first for its ProgID.
+      {2013, "15.0", "Addlet14", {kNamespace2007, kNamespace2010},
+       {"Slides", "Tables", "Images", "Illustrations", "Apps", "Links", "Comments", "Text",
+        "Symbols", "Media"}},
+      {2016, "16.0", "Addlet14", {kNamespace2007, kNamespace2010},
+       {"Slides", "Tables", "Images", "Illustrations", "Add-ins", "Links", "Comments", "Text",
+        "Symbols", "Media"}},
   };
   return versions;
 }
@@ -34,6 +42,16 @@ const PowerPointVersion* PowerPointVersionOf(int year) {
   for (const PowerPointVersion& version : PowerPointVersions())
     if (version.year == year) return &version;
   return nullptr;
+}
+
+std::string PowerPointYearsText(const char* separator, const char* last_separator) {
+  const std::vector<PowerPointVersion>& versions = PowerPointVersions();
+  std::string text;
+  for (std::size_t i = 0; i < versions.size(); ++i) {
+    if (i > 0) text += i + 1 == versions.size() ? last_separator : separator;
+    text += std::to_string(versions[i].year);
+  }
+  return text;
 }
 
 const PowerPointVersion* PowerPointVersionForProgId(const std::wstring& progid) {

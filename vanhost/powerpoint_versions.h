@@ -21,6 +21,9 @@ const std::vector<PowerPointVersion>& PowerPointVersions();
 // The row of `year`, or null.
 const PowerPointVersion* PowerPointVersionOf(int year);
 
-// The row whose add-in build names `progid` ("Addlet14.Vantorelle", without regard to
+// The years played, for messages: "2000, 2002, ... or 2016" with ", " and " or ".
+std::string PowerPointYearsText(const char* separator, const char* last_separator);
+
+// The first row whose add-in build names `progid` ("Addlet14.Vantorelle", without regard to
 // case), or null.
 const PowerPointVersion* PowerPointVersionForProgId(const std::wstring& progid);

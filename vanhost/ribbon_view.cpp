@@ -148,10 +148,10 @@ void RibbonView::PaintButton(HDC dc, const RECT& box, std::size_t group, std::si
   DrawTextW(dc, text.c_str(), -1, &label, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
 }
 
-bool RibbonView::ClickFirstButton() {
+bool RibbonView::ClickButton(std::size_t index) {
   UpdateWindow(handle());  // the buttons are where they were last painted
-  if (buttons_.empty()) return false;
-  const RECT& box = buttons_.front().rect;
+  if (index >= buttons_.size()) return false;
+  const RECT& box = buttons_[index].rect;
   const LPARAM centre = MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   SendMessageW(handle(), WM_LBUTTONDOWN, MK_LBUTTON, centre);
   SendMessageW(handle(), WM_LBUTTONUP, 0, centre);

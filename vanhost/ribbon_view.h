@@ -22,9 +22,9 @@ class RibbonView : public WindowBase {
   // A child of `parent`, kHeight high; the parent places it.
   bool Create(HWND parent);
 
-  // A user's click on the first button of the add-in's groups, as the view is painted
-  // now; false when it shows none.
-  bool ClickFirstButton();
+  // A user's click on the `index`th button (from 0) of the add-in's groups, as the view
+  // is painted now; false when it shows no such button.
+  bool ClickButton(std::size_t index);
 
   void set_on_press(void (*press)(void* context, std::size_t group, std::size_t button),
                     void* context) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-// The per-user and class registry as the core sees it. On Windows this is the real
-// registry; elsewhere a human-readable settings store under the user's config folder.
-enum class RegistryRoot { ClassesRoot, CurrentUser };
+// The per-user, machine and class registry as the core sees it. On Windows this is the
+// real registry; elsewhere a human-readable settings store under the user's config
+// folder. The machine's part is only read (administrators' policies).
+enum class RegistryRoot { ClassesRoot, CurrentUser, LocalMachine };
 
 class RegistryKey {
  public:
@@ -14,6 +16,8 @@ class RegistryKey {
   // An empty name reads the key's default value. nullopt when the value is absent
   // or is not a string.
   virtual std::optional<std::string> ReadString(const std::string& name) = 0;
+  // nullopt when the value is absent or is not a 32-bit number (REG_DWORD).
+  virtual std::optional<uint32_t> ReadDword(const std::string& name) = 0;
   virtual bool WriteString(const std::string& name, const std::string& value) = 0;
 };
 

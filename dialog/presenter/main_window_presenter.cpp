@@ -118,6 +118,7 @@ void MainWindowPresenter::Activate() {
     ApplyLanguage();
     UpdateOkButton();
     CheckFlashPlayer();
+    if (!data_.closing) WarnIfOfficeBlocksFlash();
   });
 }
 
@@ -146,6 +147,14 @@ void MainWindowPresenter::CheckFlashPlayer() {
   if (open_page && IsWebAddress(settings_.flash_download_address))
     ports_.shell.OpenAddress(settings_.flash_download_address);
   data_.closing = true;
+}
+
+// Once per opening, before anything is written: the objects would still be inserted, but
+// this PowerPoint would not play the Flash ones.
+void MainWindowPresenter::WarnIfOfficeBlocksFlash() {
+  if (!OfficeBlocksFlashControl(ports_.registry)) return;
+  ports_.prompt.ShowMessage(language_->GetText(kMessageCaption),
+                            language_->GetText(kOfficeBlocksFlashText));
 }
 
 // ---------------------------------------------------------------- what the user did

@@ -26,7 +26,7 @@ class TemplateStore;
 // What the main window needs from the machine.
 struct MainWindowPorts {
   FileSystem& files;     // language files, the Flash check, and OK's copies
-  Registry& registry;    // the chosen language
+  Registry& registry;    // the chosen language, Office's settings for the Flash control
   Locale& locale;        // the default language
   Prompt& prompt;        // messages, the Flash question, the error box
   Shell& shell;          // the Flash Player page, the About and Language dialogs' links
@@ -139,6 +139,7 @@ class MainWindowPresenter {
   void ApplyLanguage();
   void UpdateOkButton();
   void CheckFlashPlayer();
+  void WarnIfOfficeBlocksFlash();
   void ShowLanguageText(const LanguageKey& key);
   void ShowUnspellablePathText();
   void SetText(TextBox box, const std::string& text);

@@ -49,7 +49,12 @@ std::string StoreFolder() {
 }
 
 const char* StoreFileName(RegistryRoot root) {
-  return root == RegistryRoot::ClassesRoot ? "HKEY_CLASSES_ROOT.reg" : "HKEY_CURRENT_USER.reg";
+  switch (root) {
+    case RegistryRoot::ClassesRoot: return "HKEY_CLASSES_ROOT.reg";
+    case RegistryRoot::CurrentUser: return "HKEY_CURRENT_USER.reg";
+    case RegistryRoot::LocalMachine: return "HKEY_LOCAL_MACHINE.reg";
+  }
+  return "HKEY_CURRENT_USER.reg";
 }
 
 bool MakeFolders(const std::string& folder) {
@@ -127,6 +132,12 @@ class PosixRegistryKey : public RegistryKey {
     std::optional<RegistryText> store = LoadStore(root_);
     if (!store) return std::nullopt;
     return store->ReadString(path_, name);
+  }
+
+  std::optional<uint32_t> ReadDword(const std::string& name) override {
+    std::optional<RegistryText> store = LoadStore(root_);
+    if (!store) return std::nullopt;
+    return store->ReadDword(path_, name);
   }
 
   bool WriteString(const std::string& name, const std::string& value) override {

@@ -11,7 +11,12 @@
 namespace {
 
 HKEY RootKey(RegistryRoot root) {
-  return root == RegistryRoot::ClassesRoot ? HKEY_CLASSES_ROOT : HKEY_CURRENT_USER;
+  switch (root) {
+    case RegistryRoot::ClassesRoot: return HKEY_CLASSES_ROOT;
+    case RegistryRoot::CurrentUser: return HKEY_CURRENT_USER;
+    case RegistryRoot::LocalMachine: return HKEY_LOCAL_MACHINE;
+  }
+  return HKEY_CURRENT_USER;
 }
 
 const char* ValueName(const std::string& name) { return name.empty() ? nullptr : name.c_str(); }
@@ -42,6 +47,16 @@ class WinRegistryKey : public RegistryKey {
       return data.substr(0, data.find('\0'));
     }
     return std::nullopt;
+  }
+
+  std::optional<uint32_t> ReadDword(const std::string& name) override {
+    DWORD type = 0;
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (Query(name, &type, reinterpret_cast<char*>(&value), &size) != ERROR_SUCCESS ||
+        type != REG_DWORD || size != sizeof value)
+      return std::nullopt;
+    return value;
   }
 
   bool WriteString(const std::string& name, const std::string& value) override {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,10 +19,16 @@
 class FakeRegistry : public Registry {
  public:
   using Values = std::map<std::string, std::string>;
+  using Dwords = std::map<std::string, uint32_t>;
 
   void SetString(RegistryRoot root, const std::string& path, const std::string& name,
                  const std::string& value) {
     keys_[MakeId(root, path)][Lower(name)] = value;
+  }
+  void SetDword(RegistryRoot root, const std::string& path, const std::string& name,
+                uint32_t value) {
+    keys_[MakeId(root, path)];
+    dwords_[MakeId(root, path)][Lower(name)] = value;
   }
   void AddKey(RegistryRoot root, const std::string& path) { keys_[MakeId(root, path)]; }
   void DenyWrite(RegistryRoot root, const std::string& path) { denied_.insert(MakeId(root, path)); }
@@ -48,13 +55,13 @@ class FakeRegistry : public Registry {
       keys_[id];
       ++writes_;  // a key made is as much a write as a value
     }
-    return std::make_unique<Key>(keys_[id], &writes_);
+    return std::make_unique<Key>(keys_[id], dwords_[id], &writes_);
   }
   std::unique_ptr<RegistryKey> OpenKeyForReading(RegistryRoot root,
                                                  const std::string& path) override {
     auto key = keys_.find(MakeId(root, path));
     if (key == keys_.end()) return nullptr;
-    return std::make_unique<Key>(key->second, nullptr);
+    return std::make_unique<Key>(key->second, dwords_[key->first], nullptr);
   }
   bool KeyExists(RegistryRoot root, const std::string& path) override {
     return keys_.count(MakeId(root, path)) > 0;
@@ -66,10 +73,16 @@ class FakeRegistry : public Registry {
   class Key : public RegistryKey {
    public:
     // `writes` is null for a key opened for reading only.
-    Key(Values& values, int* writes) : values_(values), writes_(writes) {}
+    Key(Values& values, Dwords& dwords, int* writes)
+        : values_(values), dwords_(dwords), writes_(writes) {}
     std::optional<std::string> ReadString(const std::string& name) override {
       auto it = values_.find(Lower(name));
       if (it == values_.end()) return std::nullopt;
+      return it->second;
+    }
+    std::optional<uint32_t> ReadDword(const std::string& name) override {
+      auto it = dwords_.find(Lower(name));
+      if (it == dwords_.end()) return std::nullopt;
       return it->second;
     }
     bool WriteString(const std::string& name, const std::string& value) override {
@@ -81,6 +94,7 @@ class FakeRegistry : public Registry {
 
    private:
     Values& values_;
+    Dwords& dwords_;
     int* writes_;
   };
 
@@ -92,6 +106,7 @@ class FakeRegistry : public Registry {
   static Id MakeId(RegistryRoot root, const std::string& path) { return {root, Lower(path)}; }
 
   std::map<Id, Values> keys_;
+  std::map<Id, Dwords> dwords_;
   std::set<Id> denied_;
   int writes_ = 0;
 };

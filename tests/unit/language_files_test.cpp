@@ -88,6 +88,7 @@ std::vector<Entry> AllEntries() {
   entries.push_back({"AddIn", "String003"});
   entries.push_back({"AddIn", "String004", kXxx});
   entries.push_back({"AddIn", "Supertip"});
+  entries.push_back({"AddIn", "OfficeBlocksFlash"});
   for (const char* key :
        {"Caption", "ColumnPlace", "ColumnKind", "ColumnShape", "ColumnFile", "ColumnState",
         "Collect", "Close", "Master", "TitleMaster", "Found", "Missing", "OutsideFound",

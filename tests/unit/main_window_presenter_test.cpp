@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <memory>
 #include <string>
@@ -52,7 +53,7 @@ const char kTestLanguage[] =
     "PreviewNone=Cannot show\r\n"
     "String001=Wrong type.\r\nString002=No such file.\r\nString009=Cannot spell.\r\n"
     "[Common]\r\nMessage=Test says\r\nAbout=Info\r\nLanguage=Tongue\r\nOk=Go\r\nCancel=Stop\r\n"
-    "[AddIn]\r\nString002=Flash is missing.\r\n";
+    "[AddIn]\r\nString002=Flash is missing.\r\nOfficeBlocksFlash=Office blocks Flash.\r\n";
 
 // Another language, without the page list's section.
 const char kLanguageWithoutObjects[] =
@@ -281,6 +282,115 @@ TEST_F(MainWindowTest, WithoutFlashTheUserIsAskedAndTheWindowClosesWhateverTheAn
     EXPECT_TRUE(presenter.data().closing);
     EXPECT_TRUE(SameRecord(request, ResetRequest()));
   }
+}
+
+// Office's documented switches, planted as an administrator or Microsoft 365 leaves them:
+// the warning comes once, when the window is first activated, and the window stays.
+TEST_F(MainWindowTest, AnOfficeThatBlocksTheFlashControlIsWarnedOfOnce) {
+  const std::string kill_bit_key =
+      "Software\\Microsoft\\Office\\Common\\COM Compatibility\\"
+      "{D27CDB6E-AE6D-11CF-96B8-444553540000}";
+  const std::string click_to_run = "Software\\Microsoft\\Office\\ClickToRun\\REGISTRY\\MACHINE\\";
+  const std::string filter_key = click_to_run +
+                                 "Software\\Microsoft\\Office\\16.0\\Common\\COM Compatibility\\"
+                                 "{D27CDB6E-AE6D-11CF-96B8-444553540000}";
+  const std::string filter_key_32 = click_to_run +
+                                    "Software\\Wow6432Node\\Microsoft\\Office\\16.0\\Common\\"
+                                    "COM Compatibility\\{D27CDB6E-AE6D-11CF-96B8-444553540000}";
+  const std::string powerpoint_security =
+      click_to_run + "Software\\Microsoft\\Office\\16.0\\PowerPoint\\Security";
+  const RegistryRoot machine = RegistryRoot::LocalMachine;
+  const struct {
+    const char* what;
+    std::function<void(FakeRegistry&)> plant;
+    bool warned;
+  } cases[] = {
+      {"no Office settings", [](FakeRegistry&) {}, false},
+      {"the kill bit",
+       [&](FakeRegistry& r) { r.SetDword(machine, kill_bit_key, "Compatibility Flags", 0x400); },
+       true},
+      {"the kill bit among other flags",
+       [&](FakeRegistry& r) { r.SetDword(machine, kill_bit_key, "Compatibility Flags", 0x10403); },
+       true},
+      {"compatibility flags without the kill bit",
+       [&](FakeRegistry& r) { r.SetDword(machine, kill_bit_key, "Compatibility Flags", 0x3FF); },
+       false},
+      {"the kill bit written as text is no kill bit",
+       [&](FakeRegistry& r) { r.SetString(machine, kill_bit_key, "Compatibility Flags", "1024"); },
+       false},
+      {"the kill bit for the user only: Office reads the machine's",
+       [&](FakeRegistry& r) {
+         r.SetDword(RegistryRoot::CurrentUser, kill_bit_key, "Compatibility Flags", 0x400);
+       },
+       false},
+      {"Microsoft 365's filter lists the control", [&](FakeRegistry& r) { r.AddKey(machine, filter_key); },
+       true},
+      {"listed for 32-bit Office on 64-bit Windows",
+       [&](FakeRegistry& r) { r.AddKey(machine, filter_key_32); }, true},
+      {"listed with an override of 0", [&](FakeRegistry& r) {
+         r.SetDword(machine, filter_key, "ActivationFilterOverride", 0);
+       }, true},
+      {"listed, and allowed by the override",
+       [&](FakeRegistry& r) { r.SetDword(machine, filter_key, "ActivationFilterOverride", 1); },
+       false},
+      {"listed, and the filter off for PowerPoint",
+       [&](FakeRegistry& r) {
+         r.AddKey(machine, filter_key);
+         r.SetDword(machine, powerpoint_security, "ActivationFilter", 0);
+       },
+       false},
+      {"listed, and the filter on for PowerPoint",
+       [&](FakeRegistry& r) {
+         r.AddKey(machine, filter_key);
+         r.SetDword(machine, powerpoint_security, "ActivationFilter", 1);
+       },
+       true},
+      {"the filter off for PowerPoint but nothing listed",
+       [&](FakeRegistry& r) { r.SetDword(machine, powerpoint_security, "ActivationFilter", 1); },
+       false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    FakeRegistry registry;
+    test.plant(registry);
+    FakePrompt prompt;
+    TInsertRequest request;
+    MainWindowPresenter presenter(
+        MainWindowPorts{files_, registry, locale_, prompt, shell_, fonts_, templates_, converter_,
+                        clock_},
+        settings_, request);
+    presenter.Open();
+    presenter.Activate();
+    presenter.Activate();
+    const std::vector<FakePrompt::Message> expected =
+        test.warned ? std::vector<FakePrompt::Message>{{"Test says", "Office blocks Flash."}}
+                    : std::vector<FakePrompt::Message>{};
+    EXPECT_EQ(prompt.messages(), expected);
+    EXPECT_TRUE(prompt.questions().empty());
+    EXPECT_FALSE(presenter.data().closing);
+    EXPECT_TRUE(SameRecord(request, ResetRequest()));
+  }
+}
+
+TEST_F(MainWindowTest, WithoutFlashTheMissingPlayerIsAskedAboutAndOfficeNotWarnedOf) {
+  registry_.SetDword(RegistryRoot::LocalMachine,
+                     "Software\\Microsoft\\Office\\Common\\COM Compatibility\\"
+                     "{D27CDB6E-AE6D-11CF-96B8-444553540000}",
+                     "Compatibility Flags", 0x400);
+  FakeFileSystem files;
+  files.set_module_folder(kModuleFolder);
+  files.set_windows_folder(kWindowsFolder);
+  files.AddFile(InFolder(kLanguages, "English.ini"), kTestLanguage);
+  TInsertRequest request;
+  MainWindowPresenter presenter(
+      MainWindowPorts{files, registry_, locale_, prompt_, shell_, fonts_, templates_, converter_,
+                      clock_},
+      settings_, request);
+  presenter.Open();
+  presenter.Activate();
+  EXPECT_EQ(prompt_.questions().size(), 1u);
+  EXPECT_TRUE(prompt_.messages().empty());
+  EXPECT_TRUE(presenter.data().closing);
 }
 
 TEST_F(MainWindowTest, WithFlashNothingIsAsked) {

@@ -96,6 +96,13 @@ TEST(PresentationWalk, EachVersionWalksItsSlidesMastersAndLayoutsInOrder) {
       {"14.0", false,
        with({"master Office Theme: theme master", "master Blue: blue master", "layout Title Only: title only",
              "layout Blank: blue blank"})},
+      // 2013 and 2016 walk as 2010 does; a two-digit major is not read as its first digit.
+      {"15.0", false,
+       with({"master Office Theme: theme master", "master Blue: blue master", "layout Title Only: title only",
+             "layout Blank: blue blank"})},
+      {"16.0", true,
+       with({"master Office Theme: theme master", "master Blue: blue master", "layout Title Only: title only",
+             "layout Blank: blue blank"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("version \"") + c.version + "\"");

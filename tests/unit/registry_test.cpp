@@ -220,6 +220,26 @@ TEST_F(RegistryAdapter, ReadsStringTypesAsStoredAndNothingElse) {
   EXPECT_EQ(key->ReadString("Number"), "7");
 }
 
+TEST_F(RegistryAdapter, ReadsDwordsAndNothingElseAsNumbers) {
+  RawTestKey raw;
+  const DWORD flags = 0x400;
+  const unsigned long long wide = 0x400;
+  raw.Set("Flags", REG_DWORD, &flags, sizeof flags);
+  raw.Set("Wide", REG_QWORD, &wide, sizeof wide);
+  raw.Set("Text", REG_SZ, "1024", 5);
+  raw.Set("Short", REG_BINARY, "\x00\x04", 2);
+
+  std::unique_ptr<RegistryKey> key =
+      registry.OpenKeyForReading(RegistryRoot::CurrentUser, kSettingsKey);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->ReadDword("Flags"), 0x400u);
+  EXPECT_EQ(key->ReadDword("flags"), 0x400u);
+  EXPECT_EQ(key->ReadDword("Wide"), std::nullopt);
+  EXPECT_EQ(key->ReadDword("Text"), std::nullopt);
+  EXPECT_EQ(key->ReadDword("Short"), std::nullopt);
+  EXPECT_EQ(key->ReadDword("Missing"), std::nullopt);
+}
+
 #else
 
 TEST_F(RegistryAdapter, KeepsAReadableFileInTheConfigFolder) {
@@ -269,6 +289,22 @@ TEST_F(RegistryAdapter, KeepsTheRootsApart) {
   EXPECT_TRUE(registry.KeyExists(RegistryRoot::ClassesRoot, kSettingsKey));
   EXPECT_FALSE(registry.KeyExists(RegistryRoot::CurrentUser, kSettingsKey));
   EXPECT_TRUE(std::filesystem::exists(config_.path() + "vantorelle/HKEY_CLASSES_ROOT.reg"));
+}
+
+// The machine's settings (Office's policies) are only read: a store of their own, with
+// numbers as a registry export writes them.
+TEST_F(RegistryAdapter, ReadsTheMachinesStoreWithItsNumbers) {
+  std::filesystem::create_directory(config_.path() + "vantorelle");
+  config_.WriteFile("vantorelle/HKEY_LOCAL_MACHINE.reg",
+                    "[Software\\Microsoft\\Office\\Common\\COM Compatibility\\{X}]\n"
+                    "\"Compatibility Flags\"=dword:00000400\n");
+  std::unique_ptr<RegistryKey> key = registry.OpenKeyForReading(
+      RegistryRoot::LocalMachine, "Software\\Microsoft\\Office\\Common\\COM Compatibility\\{X}");
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->ReadDword("Compatibility Flags"), 0x400u);
+  EXPECT_EQ(key->ReadString("Compatibility Flags"), std::nullopt);
+  EXPECT_FALSE(registry.KeyExists(RegistryRoot::CurrentUser,
+                                  "Software\\Microsoft\\Office\\Common\\COM Compatibility\\{X}"));
 }
 
 TEST_F(RegistryAdapter, ADamagedStoreReadsAsFarAsItCanAndLosesNothing) {

@@ -72,6 +72,29 @@ TEST(RegistryText, TellsAbsentAndNonStringValuesApart) {
   EXPECT_EQ(store.ReadString(kKey, ""), std::nullopt);
 }
 
+TEST(RegistryText, ReadsDwordsAsARegistryExportWritesThem) {
+  RegistryText store(
+      "[Software\\Quillmere\\Vantorelle]\n"
+      "\"Flags\"=dword:00000400\n"
+      "\"Top\"=DWORD:FFFFFFFF\n"
+      "\"Short\"=dword:400\n"
+      "\"Long\"=dword:000000400\n"
+      "\"Sign\"=dword:-0000400\n"
+      "\"Text\"=\"1024\"\n"
+      "\"Bytes\"=hex:00,04,00,00\n"
+      "\"Twice\"=dword:00000001\n"
+      "\"Twice\"=dword:00000002\n");
+  const struct {
+    const char* name;
+    std::optional<uint32_t> dword;
+  } cases[] = {{"Flags", 0x400u},      {"flags", 0x400u},       {"Top", 0xFFFFFFFFu},
+               {"Short", std::nullopt}, {"Long", std::nullopt},  {"Sign", std::nullopt},
+               {"Text", std::nullopt},  {"Bytes", std::nullopt}, {"Twice", 2u},
+               {"Missing", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(store.ReadDword(kKey, c.name), c.dword) << c.name;
+  EXPECT_EQ(store.ReadString(kKey, "Flags"), std::nullopt);
+}
+
 TEST(RegistryText, KeysExistWithTheKeysBelowThem) {
   RegistryText store("[Software\\Quillmere\\Vantorelle]\n");
   EXPECT_TRUE(store.HasKey(kKey));

@@ -57,7 +57,7 @@ class RibbonReader : public testing::Test {
 };
 
 TEST_F(RibbonReader, ShowsTheGroupsOfTheInsertTabWithTheirButtons) {
-  for (int year : {2007, 2010}) {
+  for (int year : {2007, 2010, 2013, 2016}) {
     const RibbonSeen seen = Read({}, year);
     ASSERT_TRUE(seen.errors.empty()) << seen.errors[0];
     EXPECT_EQ(seen.namespace_uri, k2007);
@@ -81,13 +81,15 @@ TEST_F(RibbonReader, ShowsTheGroupsOfTheInsertTabWithTheirButtons) {
   }
 }
 
-TEST_F(RibbonReader, PowerPoint2010ReadsItsOwnNamespaceToo) {
+TEST_F(RibbonReader, PowerPoint2010AndLaterReadTheir2009NamespaceToo) {
   Markup markup;
   markup.ns = k2010;
-  const RibbonSeen seen = Read(markup, 2010);
-  ASSERT_TRUE(seen.errors.empty()) << seen.errors[0];
-  EXPECT_EQ(seen.namespace_uri, k2010);
-  EXPECT_EQ(seen.groups.size(), 1u);
+  for (int year : {2010, 2013, 2016}) {
+    const RibbonSeen seen = Read(markup, year);
+    ASSERT_TRUE(seen.errors.empty()) << year << ": " << seen.errors[0];
+    EXPECT_EQ(seen.namespace_uri, k2010);
+    EXPECT_EQ(seen.groups.size(), 1u);
+  }
 }
 
 TEST_F(RibbonReader, DropsTheWholeCustomizationForTheFirstFault) {

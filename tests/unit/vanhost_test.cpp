@@ -45,13 +45,16 @@ TEST(HostOptions, ReadsTheCommandLineAndRefusesWhatItCannotRun) {
         L"check-media", L"--shapes", L"deck.json"},
        true, HostOptions::Click::kCheckMedia, ""},
       {{L"--addin", L"A.B", L"--unsaved", L"--click", L"toolbar"}, false, {},
-       "--click takes button, menu, ribbon or check-media"},
+       "--click takes button, menu, ribbon, check-media or ribbon-check-media"},
+      {{L"--addin", L"Addlet14.Vantorelle", L"--unsaved", L"--click", L"ribbon-check-media",
+        L"--powerpoint", L"2016"},
+       true, HostOptions::Click::kRibbonCheckMedia, ""},
       // A ProgID that names no build leaves the version to the option.
       {{L"--addin", L"A.B", L"--unsaved"}, false, {}, "--powerpoint is required for A.B"},
       {{L"--addin", L"Addlet11x.Vantorelle", L"--unsaved"}, false, {},
        "--powerpoint is required for Addlet11x.Vantorelle"},
       {{L"--addin", L"A.B", L"--unsaved", L"--powerpoint", L"2005"}, false, {},
-       "--powerpoint takes 2000, 2002, 2003, 2007 or 2010"},
+       "--powerpoint takes 2000, 2002, 2003, 2007, 2010, 2013 or 2016"},
       {{L"--addin", L"A.B", L"--unsaved", L"--record"}, false, {}, "--record needs a value"},
       {{L"--addin", L"A.B", L"--unsaved", L"--quiet"}, false, {}, "unknown option --quiet"},
   };
@@ -87,6 +90,9 @@ TEST(HostOptions, PlaysTheVersionOfTheBuildUnlessToldAnother) {
       {{L"--addin", L"Addlet14.Vantorelle"}, 2010, "14.0", true},
       {{L"--addin", L"Addlet14.Vantorelle", L"--powerpoint", L"2007"}, 2007, "12.0", true},
       {{L"--powerpoint", L"2003", L"--addin", L"Other.Addin"}, 2003, "11.0", false},
+      // The 2010 build is the one for 2013 and 2016 too: its ProgID alone plays 2010.
+      {{L"--addin", L"Addlet14.Vantorelle", L"--powerpoint", L"2013"}, 2013, "15.0", true},
+      {{L"--addin", L"Addlet14.Vantorelle", L"--powerpoint", L"2016"}, 2016, "16.0", true},
   };
   for (const Case& c : cases) {
     std::vector<std::wstring> args = c.more;

@@ -46,15 +46,27 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 step() { echo "--- $*"; }
 
 # ---------------------------------------------------------------- what the tree holds
-# name|class id|library id|interface id, from the table the builds are made from.
-mapfile -t builds < <(sed -n 's/^ *"\(Addlet[0-9]*\)|[^|]*|[^|]*|\([^|]*\)|\([^|]*\)|\([^"]*\)".*/\1|\2|\4|\3/p' \
+# name|class id|library id|interface id|Office versions served, from the table the builds
+# are made from.
+mapfile -t builds < <(sed -n 's/^ *"\(Addlet[0-9]*\)|[^|]*|[^|]*|\([^|]*\)|\([^|]*\)|\([^|]*\)|\([^"]*\)".*/\1|\2|\4|\3|\5/p' \
                         "$source_dir/cmake/AddinBuilds.cmake")
 [ "${#builds[@]}" -eq 5 ] || { echo "expected five builds, found ${#builds[@]}"; exit 1; }
 field() { local row; for row in "${builds[@]}"; do [ "${row%%|*}" = "$1" ] && echo "$row" | cut -d'|' -f"$2"; done; }
 class_id() { field "$1" 2; }
 library_id() { field "$1" 3; }
 interface_id() { field "$1" 4; }
-office_version() { local n=${1#Addlet}; echo $((10#$n)); }
+served_versions() { field "$1" 5; }
+# Every Office version a build serves, and the next one, which none serves.
+office_versions() {
+  local row newest=0 n
+  for row in "${builds[@]}"; do
+    for n in $(served_versions "${row%%|*}"); do
+      echo "$n"
+      [ "$n" -gt "$newest" ] && newest=$n
+    done
+  done
+  echo $((newest + 1))
+}
 
 user=$(wine cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')
 install_dir="$WINEPREFIX/drive_c/users/$user/AppData/Local/Vantorelle"
@@ -102,13 +114,15 @@ reset_machine() {
     for row in "${builds[@]}"; do
       name=${row%%|*}
       echo "[-HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\PowerPoint\\Addins\\$name.Vantorelle]"
-      echo "[-HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\$(office_version "$name").0]"
       for root in HKEY_CURRENT_USER HKEY_LOCAL_MACHINE; do
         echo "[-$root\\Software\\Classes\\$name.Vantorelle]"
         echo "[-$root\\Software\\Classes\\CLSID\\{$(class_id "$name")}]"
         echo "[-$root\\Software\\Classes\\TypeLib\\{$(library_id "$name")}]"
         echo "[-$root\\Software\\Classes\\Interface\\{$(interface_id "$name")}]"
       done
+    done
+    for n in $(office_versions); do
+      echo "[-HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\$n.0]"
     done
   } | reg_import
 }
@@ -285,8 +299,35 @@ class:powerpoint.application.12|Addlet12
 class:PowerPoint.Application.9|Addlet09
 user:10|Addlet10
 user:9 user:14 user:11|Addlet14
-class:PowerPoint.Application.15 user:14|
+class:PowerPoint.Application.16|Addlet14
+class:PowerPoint.Application.15|Addlet14
+user:12 user:15|Addlet14
+user:14 user:16|Addlet14
+class:PowerPoint.Application.17 user:16|
+user:17|
 class-key user:11|
+EOF
+    ;;
+
+  fresh-prefixes)
+    # The Office versions that one build serves beside its own, and the first that none
+    # serves, each in a Wine prefix made for it alone.
+    while IFS='|' read -r plants build; do
+      export WINEPREFIX="$work/prefix-${plants//[:.]/-}"
+      install_dir="$WINEPREFIX/drive_c/users/$user/AppData/Local/Vantorelle"
+      step "a fresh prefix with ${plants}: ${build:-nothing registered}"
+      wineboot -i >/dev/null 2>&1 || true
+      wineserver -w
+      # shellcheck disable=SC2086
+      plant $plants
+      snapshot before
+      install_and_remove "fresh-${plants//[:.]/-}" "$([ -n "$build" ] && echo 0 || echo 5)" "$build"
+      wineserver -k || true
+      rm -rf "$WINEPREFIX"
+    done <<'EOF'
+class:PowerPoint.Application.15|Addlet14
+class:PowerPoint.Application.16|Addlet14
+class:PowerPoint.Application.17|
 EOF
     ;;
 

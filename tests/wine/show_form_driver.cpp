@@ -331,6 +331,47 @@ void PlantPowerPointClass(const char* cur_ver) {
 
 void RemovePowerPointClass() { RegDeleteTreeA(HKEY_CLASSES_ROOT, "PowerPoint.Application"); }
 
+// Office's settings that block the Flash control, as an administrator or Microsoft 365
+// leaves them on the machine: the kill bit, or the control listed by Click-to-Run's
+// activation filter.
+constexpr char kOfficeKillBitKey[] =
+    "Software\\Microsoft\\Office\\Common\\COM Compatibility\\"
+    "{D27CDB6E-AE6D-11CF-96B8-444553540000}";
+constexpr char kActivationFilterKey[] =
+    "Software\\Microsoft\\Office\\ClickToRun\\REGISTRY\\MACHINE\\Software\\Microsoft\\"
+    "Office\\16.0\\Common\\COM Compatibility\\{D27CDB6E-AE6D-11CF-96B8-444553540000}";
+
+void PlantMachineKey(const char* path, const char* dword_name, DWORD value) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS) {
+    Check(false, std::string("the machine's key is planted: ") + path);
+    return;
+  }
+  if (dword_name)
+    RegSetValueExA(key, dword_name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                   sizeof value);
+  RegCloseKey(key);
+}
+
+void RemoveOfficeFlashSettings() {
+  RegDeleteTreeA(HKEY_LOCAL_MACHINE, kOfficeKillBitKey);
+  RegDeleteTreeA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Office\\ClickToRun");
+}
+
+// The warning comes over the window as it is activated, once, and the window stays for
+// the user to go on; `check` is given the warning's text.
+void CheckOfficeBlocksFlashWarning(HWND w, const std::function<void(const std::wstring&)>& check) {
+  const std::wstring told = MessageBoxTextThenOk(w);
+  check(told);
+  Sleep(500);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(w, WM_NULL, 0, 0, SMTO_BLOCK, kPatience, &ignored);
+  Check(IsWindow(w) && IsWindowEnabled(w), "the window stays open after the warning");
+  Check(MessageBoxTextThenOk(w).empty(), "the warning comes once");
+  Press(w, control_id::kCancel);
+}
+
 bool IsUnderlined(HWND control) {
   LOGFONTW font{};
   HGDIOBJ handle = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
@@ -432,8 +473,8 @@ void CheckTheNextOpeningIsChinese() {
   });
 }
 
-// The About dialog reads the edition anew at each opening: none at first, then the
-// PowerPoint 2007 class key planted meanwhile.
+// The About dialog reads the edition anew at each opening: none at first, then each
+// PowerPoint class key planted meanwhile (2007, 2013, 2016).
 void CheckAboutEditions(HWND w) {
   HWND about = OpenDialog(w, control_id::kAbout, kAboutDialogClass);
   if (!about) return;
@@ -457,8 +498,17 @@ void CheckAboutEditions(HWND w) {
              "the edition without PowerPoint");
   CheckLinkUnderPointer(GetDlgItem(about, about_dialog_id::kHomePage));
   CloseDialog(w, about, IDOK);
-  PlantPowerPointClass("PowerPoint.Application.12");
-  CheckText(Utf8(AboutEdition(w)), "2007", "the edition of the planted PowerPoint 2007");
+  const struct {
+    const char* cur_ver;
+    const char* edition;
+  } planted[] = {{"PowerPoint.Application.12", "2007"},
+                 {"PowerPoint.Application.15", "2013"},
+                 {"PowerPoint.Application.16", "2016"}};
+  for (const auto& powerpoint : planted) {
+    PlantPowerPointClass(powerpoint.cur_ver);
+    const std::string what = std::string("the edition of the planted ") + powerpoint.cur_ver;
+    CheckText(Utf8(AboutEdition(w)), powerpoint.edition, what.c_str());
+  }
   Press(w, control_id::kCancel);
 }
 
@@ -1006,6 +1056,43 @@ const std::map<std::string, Scenario>& Scenarios() {
       {"about-edition",
        {CheckAboutEditions, {None, 0, "", "", {}}, nullptr, RemovePowerPointClass,
         RemovePowerPointClass}},
+      // In an Office set to block the Flash control the user is told once, in the
+      // language in use, before anything is written.
+      {"office-blocks-flash",
+       {[](HWND w) {
+          CheckOfficeBlocksFlashWarning(w, [](const std::wstring& told) {
+            CheckText(Utf8(told),
+                      "The Office on this computer is set to block the Flash Player control in "
+                      "documents (by an administrator's setting, or as Microsoft 365 blocks "
+                      "Flash). The objects that Vantorelle plays with Flash will show as empty "
+                      "boxes in PowerPoint here; the Windows Media Player object is not "
+                      "affected.",
+                      "the warning");
+          });
+        },
+        {None, 0, "", "", {}},
+        nullptr,
+        [] { PlantMachineKey(kOfficeKillBitKey, "Compatibility Flags", 0x400); },
+        RemoveOfficeFlashSettings,
+        true}},
+      {"office-blocks-flash-gb",
+       {[](HWND w) {
+          CheckOfficeBlocksFlashWarning(w, [](const std::wstring& told) {
+            Check(HasChinese(told) && told.find(L"Microsoft 365") != std::wstring::npos,
+                  "the warning is in Simplified Chinese: " + Utf8(told));
+          });
+        },
+        {None, 0, "", "", {}},
+        nullptr,
+        [] {
+          ChooseLanguageFile("ChineseGB.ini");
+          PlantMachineKey(kActivationFilterKey, nullptr, 0);
+        },
+        [] {
+          RemoveOfficeFlashSettings();
+          ChooseLanguageFile("English.ini");
+        },
+        true}},
       // The host's quit message ends the dialog unconfirmed and is posted again.
       {"quit-message",
        {[](HWND w) {

@@ -10,6 +10,10 @@
 #       the test add-in whose ribbon the stand-in refuses
 #   vanhost.sh run PREFIX_DIR DRIVER_EXE VANHOST_EXE WORK_DIR SCENARIO
 #       the scenario "chinese-folder" runs in a Traditional Chinese session (code page 950)
+#   vanhost.sh installed PREFIX_DIR SETUP_EXE DRIVER_EXE CHECK_DRIVER_EXE VANHOST_EXE WORK_DIR YEAR VERSION
+#       the road as a user of PowerPoint YEAR takes it: a fresh prefix whose class key names
+#       PowerPoint.Application.VERSION, the installer run silently without a choice, then
+#       the driver's scenario "YEAR-ribbon" and the check driver's "check-media-YEAR"
 set -euo pipefail
 here=$(dirname "$0")
 export WINEPREFIX=$2
@@ -37,6 +41,26 @@ if [ "$1" = prefix ]; then
   done
   wineserver -w
   echo "prefix ready"
+  exit 0
+fi
+
+if [ "$1" = installed ]; then
+  setup=$3 driver=$4 check_driver=$5 vanhost=$6 work=$7 year=$8 version=$9
+  # A prefix left by an earlier run goes whole, with the Wine server that kept it.
+  if [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
+  rm -rf "$WINEPREFIX" "$work"
+  mkdir -p "$work"
+  bash "$here/show_form.sh" prefix "$WINEPREFIX" >/dev/null
+  wine reg add 'HKLM\Software\Classes\PowerPoint.Application\CurVer' /ve \
+    /d "PowerPoint.Application.$version" /f >/dev/null
+  status=0
+  wine "$setup" /S || status=$?
+  wineserver -w
+  [ "$status" -eq 0 ] || { echo "the installer exited with $status for PowerPoint $year"; exit 1; }
+  wine reg query 'HKCU\Software\Microsoft\Office\PowerPoint\Addins\Addlet14.Vantorelle' \
+    >/dev/null 2>&1 || { echo "the installer did not register Addlet14 for PowerPoint $year"; exit 1; }
+  bash "$0" run "$WINEPREFIX" "$driver" "$vanhost" "$work/insert" "$year-ribbon"
+  bash "$0" run "$WINEPREFIX" "$check_driver" "$vanhost" "$work/check" "check-media-$year"
   exit 0
 fi
 

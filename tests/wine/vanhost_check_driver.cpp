@@ -167,6 +167,8 @@ struct Host {
   const char* progid;
   std::string folder;  // the presentation's, with its trailing backslash
   std::wstring record;
+  std::wstring click = L"check-media";
+  std::wstring powerpoint = L"";  // --powerpoint, when not the build's own version
 };
 
 Json ReadJson(const std::string& path) {
@@ -182,7 +184,8 @@ Json RunHost(const Host& host, const std::function<void(HWND)>& drive) {
   const std::wstring command =
       Quoted(g_vanhost) + L" --addin " + Wide(host.progid) +
       L" --folder " + Quoted(folder) + L" --shapes " + Quoted(Wide(host.folder) + L"Talk.ppt") +
-      L" --click check-media --record " + Quoted(host.record);
+      L" --click " + host.click + L" --record " + Quoted(host.record) +
+      (host.powerpoint.empty() ? L"" : L" --powerpoint " + host.powerpoint);
   PROCESS_INFORMATION started{};
   if (!StartProgram(command, Wide(g_work) + L"said.txt", &started)) {
     Check(false, "vanhost starts");
@@ -215,11 +218,15 @@ void CheckUntouched(const Json& record) {
 
 const char kAddlet2003[] = "Addlet11.Vantorelle";
 const char kAddlet2007[] = "Addlet12.Vantorelle";
+const char kAddlet2010[] = "Addlet14.Vantorelle";
 
-void ListScenario(const char* progid, const std::vector<Row>& expected, const char* summary) {
+// The presentation's objects listed and the dialog closed; the host plays `powerpoint`
+// (the build's own version when empty) and is clicked as `click` says.
+void ListScenario(const char* progid, const std::vector<Row>& expected, const char* summary,
+                  const std::wstring& powerpoint = L"", const std::wstring& click = L"check-media") {
   const auto deck = Snapshot(Deck());
   const Json record =
-      RunHost({progid, Deck(), Wide(g_work) + L"record.json"}, [&](HWND dialog) {
+      RunHost({progid, Deck(), Wide(g_work) + L"record.json", click, powerpoint}, [&](HWND dialog) {
         CheckRows(ReadRows(dialog), expected);
         CheckText(Utf8(Summary(dialog)), summary, "the summary");
         Close(dialog);
@@ -348,6 +355,20 @@ const std::map<std::string, std::function<void()>>& Scenarios() {
        [] {
          ListScenario(kAddlet2003, RowsOf2003(),
                       "9 media objects, 14 files. 2 of them are missing or cannot be used.");
+       }},
+      // PowerPoint 2013 and 2016 run the 2010 build and walk layouts as 2007 does; the
+      // ribbon's button reaches the command there, as their Insert tab shows no menu.
+      {"check-media-2013",
+       [] {
+         ListScenario(kAddlet2010, ExpectedRows(),
+                      "9 media objects, 15 files. 3 of them are missing or cannot be used.",
+                      L"2013", L"ribbon-check-media");
+       }},
+      {"check-media-2016",
+       [] {
+         ListScenario(kAddlet2010, ExpectedRows(),
+                      "9 media objects, 15 files. 3 of them are missing or cannot be used.",
+                      L"2016", L"ribbon-check-media");
        }},
       {"check-media-collect", CollectScenario},
       {"check-media-cancel", CancelScenario},
