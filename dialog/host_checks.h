@@ -14,12 +14,20 @@ constexpr int kLowestUsableFlashVersion = VANTORELLE_PLAYER_SWF_VERSION;
 // name gives none ("Flash.ocx") and for any name that is not a control's.
 int FlashControlVersion(const std::string& file_name);
 
-// The highest major version of the Flash controls ("Flash*.ocx") in the Flash folders
-// under the Windows folder; 0 when there is none. Missing folders hold none.
-int HighestFlashControlVersion(FileSystem& file_system);
+// A process loads only controls of its own bitness.
+enum class ProcessBitness { k32, k64 };
 
-// True when the highest installed Flash control can play the players.
-bool FindFlashPlayer(FileSystem& file_system);
+// The highest major version of the Flash controls ("Flash*.ocx") that a process of
+// `bitness` can load, in the Flash folders under the Windows folder; 0 when there is none.
+// Missing folders hold none. A 32-bit process sees the 32-bit system folders (System32 is
+// SysWOW64 to it on 64-bit Windows) and skips "Flash64_" controls; a 64-bit process sees
+// only System32, the 64-bit folder, and counts only "Flash64_" controls.
+int HighestFlashControlVersion(FileSystem& file_system,
+                               ProcessBitness bitness = ProcessBitness::k32);
+
+// True when the highest installed Flash control that a process of `bitness` can load
+// can play the players.
+bool FindFlashPlayer(FileSystem& file_system, ProcessBitness bitness = ProcessBitness::k32);
 
 // The installed PowerPoint edition: "2010", "2007", "2003", "XP", "2000" or "Unknown".
 // Only reads the registry.
