@@ -12,15 +12,18 @@ set(VANTORELLE_ADDIN_BUILDS
 )
 
 # PowerPoint comes in 64 bits from 2010 on: the 64-bit build makes only the builds that
-# serve those versions.
+# serve those versions (VANTORELLE_ADDIN_X64_BUILDS, which the installer also carries).
+# The whole table stays known, for the tests that check that a module answers for no
+# other build's class.
+set(VANTORELLE_ADDIN_ALL_BUILDS ${VANTORELLE_ADDIN_BUILDS})
+set(VANTORELLE_ADDIN_X64_BUILDS "")
+foreach(_row IN LISTS VANTORELLE_ADDIN_BUILDS)
+  string(REPLACE "|" ";" _fields "${_row}")
+  list(GET _fields 1 _host_version)
+  if(_host_version GREATER_EQUAL 2010)
+    list(APPEND VANTORELLE_ADDIN_X64_BUILDS "${_row}")
+  endif()
+endforeach()
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(_builds_of_64_bit_powerpoint "")
-  foreach(_row IN LISTS VANTORELLE_ADDIN_BUILDS)
-    string(REPLACE "|" ";" _fields "${_row}")
-    list(GET _fields 1 _host_version)
-    if(_host_version GREATER_EQUAL 2010)
-      list(APPEND _builds_of_64_bit_powerpoint "${_row}")
-    endif()
-  endforeach()
-  set(VANTORELLE_ADDIN_BUILDS ${_builds_of_64_bit_powerpoint})
+  set(VANTORELLE_ADDIN_BUILDS ${VANTORELLE_ADDIN_X64_BUILDS})
 endif()
