@@ -19,12 +19,5 @@ echo "== Windows tests under Wine"
 wineboot -i >/dev/null 2>&1 || true
 wine_prefix_fonts
 ctest --test-dir build/win32 --output-on-failure
-echo "== 64-bit Windows tests under 64-bit Wine"
-(
-  unset WINEPREFIX
-  VANTORELLE_WINE_BITS=64
-  source scripts/wine-env.sh
-  wineboot -i >/dev/null 2>&1 || true
-  wine_prefix_fonts
-  ctest --test-dir build/win64 --output-on-failure
-)
+echo "== 64-bit Windows tests under 64-bit Wine (prefixes of their own)"
+ctest --test-dir build/win64 --output-on-failure

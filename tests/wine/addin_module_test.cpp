@@ -325,18 +325,21 @@ bool KeyExistsInView(HKEY root, const std::wstring& path, REGSAM view) {
 }
 
 // A 64-bit PowerPoint looks in the 64-bit view alone; the 32-bit view, where a 32-bit
-// PowerPoint looks, must not name a module it cannot load.
+// PowerPoint looks, must not name a class whose module it cannot load.
 TEST_F(AddinModule, The64BitBuildRegistersInThe64BitViewAlone) {
   const Build& build = ModuleOf(L"Addlet14");
   const std::wstring module = Install(build);
+  // Wine, unlike Windows 7 and later, shares the user's classes between the views.
   const struct {
     const char* form;
     std::wstring arguments;
     HKEY root;
     std::wstring classes;
+    bool views_apart;
   } forms[] = {
-      {"per machine", Quoted(module), HKEY_LOCAL_MACHINE, L"Software\\Classes\\"},
-      {"per user", L"/n /i:user " + Quoted(module), HKEY_CURRENT_USER, L"Software\\Classes\\"},
+      {"per machine", Quoted(module), HKEY_LOCAL_MACHINE, L"Software\\Classes\\", true},
+      {"per user", L"/n /i:user " + Quoted(module), HKEY_CURRENT_USER, L"Software\\Classes\\",
+       !UnderWine()},
   };
   for (const auto& form : forms) {
     SCOPED_TRACE(form.form);
@@ -345,8 +348,8 @@ TEST_F(AddinModule, The64BitBuildRegistersInThe64BitViewAlone) {
     ASSERT_EQ(RunRegsvr32(form.arguments), 0u);
     EXPECT_TRUE(KeyExistsInView(form.root, class_key, KEY_WOW64_64KEY));
     EXPECT_TRUE(KeyExistsInView(form.root, prog_id_key, KEY_WOW64_64KEY));
-    EXPECT_FALSE(KeyExistsInView(form.root, class_key, KEY_WOW64_32KEY));
-    EXPECT_FALSE(KeyExistsInView(form.root, prog_id_key, KEY_WOW64_32KEY));
+    // The class is the key the views keep apart (a ProgID both share).
+    if (form.views_apart) EXPECT_FALSE(KeyExistsInView(form.root, class_key, KEY_WOW64_32KEY));
     ASSERT_EQ(RunRegsvr32(L"/u " + form.arguments), 0u);
     EXPECT_FALSE(KeyExistsInView(form.root, class_key, KEY_WOW64_64KEY));
     EXPECT_FALSE(KeyExistsInView(HKEY_CURRENT_USER, build.AddinKey(), KEY_WOW64_64KEY));

@@ -215,6 +215,7 @@ void CheckUntouched(const Json& record) {
 
 const char kAddlet2003[] = "Addlet11.Vantorelle";
 const char kAddlet2007[] = "Addlet12.Vantorelle";
+const char kAddlet2010[] = "Addlet14.Vantorelle";
 
 void ListScenario(const char* progid, const std::vector<Row>& expected, const char* summary) {
   const auto deck = Snapshot(Deck());
@@ -348,6 +349,12 @@ const std::map<std::string, std::function<void()>>& Scenarios() {
        [] {
          ListScenario(kAddlet2003, RowsOf2003(),
                       "9 media objects, 14 files. 2 of them are missing or cannot be used.");
+       }},
+      // PowerPoint 2010 walks as 2007 does; the scenario of the 64-bit build.
+      {"check-media-2010",
+       [] {
+         ListScenario(kAddlet2010, ExpectedRows(),
+                      "9 media objects, 15 files. 3 of them are missing or cannot be used.");
        }},
       {"check-media-collect", CollectScenario},
       {"check-media-cancel", CancelScenario},
