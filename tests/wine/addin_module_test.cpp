@@ -349,7 +349,9 @@ TEST_F(AddinModule, The64BitBuildRegistersInThe64BitViewAlone) {
     EXPECT_TRUE(KeyExistsInView(form.root, class_key, KEY_WOW64_64KEY));
     EXPECT_TRUE(KeyExistsInView(form.root, prog_id_key, KEY_WOW64_64KEY));
     // The class is the key the views keep apart (a ProgID both share).
-    if (form.views_apart) EXPECT_FALSE(KeyExistsInView(form.root, class_key, KEY_WOW64_32KEY));
+    if (form.views_apart) {
+      EXPECT_FALSE(KeyExistsInView(form.root, class_key, KEY_WOW64_32KEY));
+    }
     ASSERT_EQ(RunRegsvr32(L"/u " + form.arguments), 0u);
     EXPECT_FALSE(KeyExistsInView(form.root, class_key, KEY_WOW64_64KEY));
     EXPECT_FALSE(KeyExistsInView(HKEY_CURRENT_USER, build.AddinKey(), KEY_WOW64_64KEY));
