@@ -409,12 +409,36 @@ Function SplitChosenBitness
   ${EndIf}
 FunctionEnd
 
+; The value of /BUILD= on the command line $2, up to the next space: $1, with the error
+; flag set when there is none. GetOptions would end it at the "/" of "/x64".
+Function BuildOption
+  StrCpy $3 0
+  ${Do}
+    StrCpy $4 $2 7 $3
+    ${If} $4 == ""
+      SetErrors
+      Return
+    ${EndIf}
+    IntOp $3 $3 + 1
+  ${LoopUntil} $4 == "/BUILD="   ; StrCmp, and so ==, ignores letter case
+  IntOp $3 $3 + 6
+  StrCpy $1 $2 "" $3
+  StrCpy $3 0
+  ${Do}
+    StrCpy $4 $1 1 $3
+    ${IfThen} $4 == "" ${|} ${ExitDo} ${|}
+    ${IfThen} $4 == " " ${|} ${ExitDo} ${|}
+    IntOp $3 $3 + 1
+  ${Loop}
+  StrCpy $1 $1 $3
+FunctionEnd
+
 Function ReadChosenBuild
   StrCpy $ChosenBuild ""
   StrCpy $ChosenBitness ""
   ${GetParameters} $2
   ClearErrors
-  ${GetOptions} $2 "/BUILD=" $1
+  Call BuildOption
   ${If} ${Errors}
     Return
   ${EndIf}
@@ -485,6 +509,22 @@ Function NoteKeysAboutToBeCreated
   !insertmacro FOR_EACH_PARENT_KEY NOTE_IF_ABSENT
 FunctionEnd
 
+; The installed files' size in KB, folder by folder: GetSize's own walk into the
+; subfolders misses them in a 32-bit process on 64-bit Wine. $0 = the sum.
+!macro ADD_FOLDER_SIZE FOLDER
+  ${GetSize} "${FOLDER}" "/S=0K /G=0" $1 $2 $3
+  ${IfNot} ${Errors}
+    IntOp $0 $0 + $1
+  ${EndIf}
+!macroend
+Function InstalledKilobytes
+  StrCpy $0 0
+  !insertmacro ADD_FOLDER_SIZE "$INSTDIR"
+  !insertmacro ADD_FOLDER_SIZE "$INSTDIR\Languages"
+  !insertmacro ADD_FOLDER_SIZE "$INSTDIR\x64"
+  !insertmacro ADD_FOLDER_SIZE "$INSTDIR\x64\Languages"
+FunctionEnd
+
 Function WriteUninstallEntry
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -496,7 +536,7 @@ Function WriteUninstallEntry
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "CreatedKeys" $CreatedKeys
-  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  Call InstalledKilobytes
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 FunctionEnd
 

@@ -114,7 +114,7 @@ reset_machine() {
   if [ "$WINEARCH" = win64 ]; then
     for view in 32 64; do
       wine reg delete "$app_path" /f "/reg:$view" >/dev/null 2>&1 || true
-      wine reg delete "HKLM\Software\Classes\CLSID\$powerpoint_class" /f "/reg:$view" \
+      wine reg delete "HKLM\\Software\\Classes\\CLSID\\$powerpoint_class" /f "/reg:$view" \
         >/dev/null 2>&1 || true
     done
   fi
@@ -134,6 +134,10 @@ reset_machine() {
       done
     done
   } | reg_import
+  # A 64-bit prefix keeps the 32-bit view's classes apart: the same keys there too.
+  if [ "$WINEARCH" = win64 ]; then
+    wine 'C:\windows\syswow64\regedit.exe' /S "$(winepath -w "$work/import.reg")"
+  fi
 }
 
 # Plants PowerPoint as Office leaves it: "class:VALUE" is the class key's current version,
