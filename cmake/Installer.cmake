@@ -76,7 +76,9 @@ endforeach()
 
 # The 64-bit modules, stripped by the 64-bit tools, into a folder of their own.
 set(_x64_stage ${_stage}/x64)
+set(_x64_definition "")
 if(VANTORELLE_X64_BIN)
+  set(_x64_definition -DX64_BIN_DIR=${_x64_stage})
   find_program(VANTORELLE_X64_STRIP x86_64-w64-mingw32-strip REQUIRED)
   foreach(_module IN LISTS _x64_files ITEMS ${VANTORELLE_X64_BIN}/Vantorelle.dll)
     get_filename_component(_module_name ${_module} NAME)
@@ -96,7 +98,7 @@ add_custom_command(OUTPUT ${VANTORELLE_SETUP}
           -DVERSION=${PROJECT_VERSION}
           -DBUILDS_NSH=${_builds_include}
           -DBIN_DIR=${_stage}
-          -DX64_BIN_DIR=${_x64_stage}
+          ${_x64_definition}
           -DLANGUAGES_DIR=${PROJECT_SOURCE_DIR}/Languages
           -DICON_FILE=${VANTORELLE_ART_DIR}/vantorelle.ico
           -DOUT_FILE=${VANTORELLE_SETUP}

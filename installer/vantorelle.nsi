@@ -12,8 +12,9 @@
 ; type, or one that cannot be read, is a PowerPoint of unknown version. Where no program
 ; is named (the editions before 2010 are all 32-bit) the 32-bit build is taken.
 ;
-; Made by cmake/Installer.cmake, which defines VERSION, BUILDS_NSH, BIN_DIR, X64_BIN_DIR,
-; LANGUAGES_DIR, ICON_FILE (the product icon, made from art/) and OUT_FILE.
+; Made by cmake/Installer.cmake, which defines VERSION, BUILDS_NSH, BIN_DIR, LANGUAGES_DIR,
+; ICON_FILE (the product icon, made from art/), OUT_FILE and, when it carries the 64-bit
+; build, X64_BIN_DIR.
 ;
 ; Command line (besides NSIS's own /S):
 ;   /BUILD=AddletNN       register this build whatever PowerPoint is found, in the
@@ -484,12 +485,16 @@ Function Install32BitFiles
   !insertmacro VANTORELLE_FOR_EACH_LANGUAGE INSTALL_LANGUAGE
 FunctionEnd
 
+; Made without the 64-bit build (no X64_BIN_DIR), the installer names no 64-bit build,
+; so this is never called.
 Function InstallX64Files
+!ifdef X64_BIN_DIR
   SetOutPath "$INSTDIR\x64"
   File "${X64_BIN_DIR}/Vantorelle.dll"
   !insertmacro VANTORELLE_FOR_EACH_X64_BUILD INSTALL_X64_BUILD
   SetOutPath "$INSTDIR\x64\Languages"
   !insertmacro VANTORELLE_FOR_EACH_LANGUAGE INSTALL_LANGUAGE
+!endif
 FunctionEnd
 
 !macro NOTE_IF_ABSENT BIT KEY
