@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "dialog/process_bitness.h"
+
 class FileSystem;
 class Registry;
 
@@ -13,9 +15,6 @@ constexpr int kLowestUsableFlashVersion = VANTORELLE_PLAYER_SWF_VERSION;
 // "Flash32_11_2_202_228.ocx" 11 (the number after the bitness); 6 for a control whose
 // name gives none ("Flash.ocx") and for any name that is not a control's.
 int FlashControlVersion(const std::string& file_name);
-
-// A process loads only controls of its own bitness.
-enum class ProcessBitness { k32, k64 };
 
 // The highest major version of the Flash controls ("Flash*.ocx") that a process of
 // `bitness` can load, in the Flash folders under the Windows folder; 0 when there is none.

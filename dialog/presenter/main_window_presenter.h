@@ -6,7 +6,7 @@
 
 #include "common/insert_request.h"
 #include "common/language_reader.h"
-#include "dialog/host_checks.h"
+#include "dialog/process_bitness.h"
 #include "dialog/preparation/preparation.h"
 #include "dialog/presenter/about_dialog_presenter.h"
 #include "dialog/presenter/file_pickers.h"
