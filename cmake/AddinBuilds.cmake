@@ -14,3 +14,20 @@ set(VANTORELLE_ADDIN_BUILDS
   "Addlet12|2007|0|AC436410-076B-4FB7-B5C1-749B7DCC3AE4|BE78CAE2-B811-485D-BB64-3C86F8EB6092|E060A470-7A9B-4273-9B53-A5FC9C9F9DFB|12"
   "Addlet14|2010|0|7F60C2A3-9462-4DF9-AE62-9A0DAD6092C3|D33487CE-1321-420E-A82D-6C352A046591|BE864E09-185A-4411-8AD1-2E1498C07D52|16 15 14"
 )
+
+# PowerPoint comes in 64 bits from 2010 on: the 64-bit build makes only the builds that
+# serve those versions (VANTORELLE_ADDIN_X64_BUILDS, which the installer also carries).
+# The whole table stays known, for the tests that check that a module answers for no
+# other build's class.
+set(VANTORELLE_ADDIN_ALL_BUILDS ${VANTORELLE_ADDIN_BUILDS})
+set(VANTORELLE_ADDIN_X64_BUILDS "")
+foreach(_row IN LISTS VANTORELLE_ADDIN_BUILDS)
+  string(REPLACE "|" ";" _fields "${_row}")
+  list(GET _fields 1 _host_version)
+  if(_host_version GREATER_EQUAL 2010)
+    list(APPEND VANTORELLE_ADDIN_X64_BUILDS "${_row}")
+  endif()
+endforeach()
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(VANTORELLE_ADDIN_BUILDS ${VANTORELLE_ADDIN_X64_BUILDS})
+endif()

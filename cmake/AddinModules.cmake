@@ -6,7 +6,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/AddinBuilds.cmake)
 find_program(VANTORELLE_WIDL NAMES ${TOOLCHAIN_PREFIX}-widl widl REQUIRED)
 set(VANTORELLE_WIDL_INCLUDE /usr/include/wine/wine/windows CACHE PATH
     "Folder of the system IDL files that widl imports")
-set(VANTORELLE_WIDL_LIBRARIES /usr/lib/i386-linux-gnu/wine/i386-windows CACHE PATH
+# stdole2.tlb of the target's own bitness, which the type library imports.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(_wine_windows_libraries /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
+else()
+  set(_wine_windows_libraries /usr/lib/i386-linux-gnu/wine/i386-windows)
+endif()
+set(VANTORELLE_WIDL_LIBRARIES ${_wine_windows_libraries} CACHE PATH
     "Folder where widl finds stdole2.tlb")
 
 set(_addin_source ${PROJECT_SOURCE_DIR}/addin/module)
@@ -27,6 +33,13 @@ add_custom_command(
 target_sources(vantorelle_addin_module PRIVATE
   ${_addin_generated}/extensibility.h ${_addin_generated}/extensibility_i.c)
 target_include_directories(vantorelle_addin_module PUBLIC ${_addin_generated})
+
+# 64-bit Windows has a single calling convention, so its exports carry no "@N" to alias.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(VANTORELLE_ADDIN_DEF addlet_x64.def)
+else()
+  set(VANTORELLE_ADDIN_DEF addlet.def)
+endif()
 
 set(VANTORELLE_ADDIN_TARGETS "")
 foreach(_row IN LISTS VANTORELLE_ADDIN_BUILDS)
@@ -82,7 +95,7 @@ foreach(_row IN LISTS VANTORELLE_ADDIN_BUILDS)
     ${_out}/${ADDIN_NAME}.h
     ${_out}/${ADDIN_NAME}.rc
     ${_addin_source}/exports.cpp
-    ${_addin_source}/addlet.def
+    ${_addin_source}/${VANTORELLE_ADDIN_DEF}
   )
   vantorelle_layer_includes(${ADDIN_NAME} ${VANTORELLE_ADDIN_MODULE_INCLUDES})
   target_include_directories(${ADDIN_NAME} PRIVATE ${_out})

@@ -37,8 +37,24 @@ foreach(_row IN LISTS _rows)
   endforeach()
   list(APPEND _addin_files ${CMAKE_BINARY_DIR}/bin/${_name}.dll)
 endforeach()
-string(APPEND _builds_nsh "!macroend\n\n${_versions_nsh}!macroend\n")
-string(APPEND _builds_nsh "\n!macro VANTORELLE_FOR_EACH_LANGUAGE MACRO\n")
+string(APPEND _builds_nsh "!macroend\n\n${_versions_nsh}!macroend\n\n")
+
+# The 64-bit builds, carried when the 64-bit build's folder is given (scripts/build.sh
+# makes it first). Without it the installer is 32-bit only and says so to a 64-bit
+# PowerPoint.
+set(VANTORELLE_X64_BIN "" CACHE PATH "bin folder of the 64-bit Windows build, for the installer")
+set(_x64_files "")
+string(APPEND _builds_nsh "!macro VANTORELLE_FOR_EACH_X64_BUILD MACRO\n")
+if(VANTORELLE_X64_BIN)
+  foreach(_row IN LISTS VANTORELLE_ADDIN_X64_BUILDS)
+    string(REPLACE "|" ";" _fields "${_row}")
+    list(GET _fields 0 _name)
+    string(REGEX REPLACE "^Addlet0?" "" _office_version "${_name}")
+    string(APPEND _builds_nsh "  !insertmacro \${MACRO} ${_name} ${_office_version}\n")
+    list(APPEND _x64_files ${VANTORELLE_X64_BIN}/${_name}.dll)
+  endforeach()
+endif()
+string(APPEND _builds_nsh "!macroend\n\n!macro VANTORELLE_FOR_EACH_LANGUAGE MACRO\n")
 file(GLOB _languages CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/Languages
      ${PROJECT_SOURCE_DIR}/Languages/*.ini)
 list(SORT _languages)
@@ -65,6 +81,23 @@ foreach(_module IN LISTS _addin_files ITEMS ${CMAKE_BINARY_DIR}/bin/Vantorelle.d
   list(APPEND _staged_files ${_stage}/${_module_name})
 endforeach()
 
+# The 64-bit modules, stripped by the 64-bit tools, into a folder of their own.
+set(_x64_stage ${_stage}/x64)
+set(_x64_definition "")
+if(VANTORELLE_X64_BIN)
+  set(_x64_definition -DX64_BIN_DIR=${_x64_stage})
+  find_program(VANTORELLE_X64_STRIP x86_64-w64-mingw32-strip REQUIRED)
+  foreach(_module IN LISTS _x64_files ITEMS ${VANTORELLE_X64_BIN}/Vantorelle.dll)
+    get_filename_component(_module_name ${_module} NAME)
+    add_custom_command(OUTPUT ${_x64_stage}/${_module_name}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_x64_stage}
+      COMMAND ${VANTORELLE_X64_STRIP} --strip-debug -o ${_x64_stage}/${_module_name} ${_module}
+      DEPENDS ${_module}
+      VERBATIM)
+    list(APPEND _staged_files ${_x64_stage}/${_module_name})
+  endforeach()
+endif()
+
 set(_script ${PROJECT_SOURCE_DIR}/installer/vantorelle.nsi)
 add_custom_command(OUTPUT ${VANTORELLE_SETUP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist
@@ -72,6 +105,7 @@ add_custom_command(OUTPUT ${VANTORELLE_SETUP}
           -DVERSION=${PROJECT_VERSION}
           -DBUILDS_NSH=${_builds_include}
           -DBIN_DIR=${_stage}
+          ${_x64_definition}
           -DLANGUAGES_DIR=${PROJECT_SOURCE_DIR}/Languages
           -DICON_FILE=${VANTORELLE_ART_DIR}/vantorelle.ico
           -DOUT_FILE=${VANTORELLE_SETUP}

@@ -14,9 +14,27 @@
 
 namespace {
 
-// The control's folders under the Windows folder: the 32-bit system's, then the 64-bit
-// system's equivalents.
-constexpr const char* kFlashFolders[] = {"System32", "System64", "SysWOW64", "SysWOW32"};
+// Where a process of each bitness finds the controls it can load, under the Windows
+// folder, and which names it takes. Flash Player 11 and later name their 64-bit control
+// "Flash64_*.ocx"; every earlier control is 32-bit.
+struct FlashControlPlace {
+  ProcessBitness bitness;
+  const char* system_folders[4];  // the unused places empty
+  bool sixty_four_bit_controls;
+};
+
+constexpr FlashControlPlace kFlashControlPlaces[] = {
+    {ProcessBitness::k32, {"System32", "System64", "SysWOW64", "SysWOW32"}, false},
+    {ProcessBitness::k64, {"System32"}, true},
+};
+
+constexpr std::string_view kSixtyFourBitPrefix = "Flash64_";
+
+const FlashControlPlace& PlaceFor(ProcessBitness bitness) {
+  for (const FlashControlPlace& place : kFlashControlPlaces)
+    if (place.bitness == bitness) return place;
+  return kFlashControlPlaces[0];
+}
 
 // Installers leave logs, uninstallers and older controls beside the control; only the
 // controls name a version, and the newest of them is what Internet Explorer's class runs.
@@ -64,15 +82,19 @@ int FlashControlVersion(const std::string& file_name) {
   return LeadingNumber(middle);
 }
 
-int HighestFlashControlVersion(FileSystem& file_system) {
+int HighestFlashControlVersion(FileSystem& file_system, ProcessBitness bitness) {
   const std::string windows_folder = file_system.WindowsFolder();
   // Without a Windows folder the paths would name folders at the root of the drive.
   if (windows_folder.empty()) return 0;
+  const FlashControlPlace& place = PlaceFor(bitness);
   int highest = 0;
-  for (const char* system_folder : kFlashFolders) {
+  for (const char* system_folder : place.system_folders) {
+    if (!system_folder) continue;
     const std::string folder = FlashFolderPath(windows_folder, system_folder);
     for (const DirectoryEntry& entry : file_system.ListDirectory(folder, kControlPattern))
-      if (!entry.is_directory && IsControlName(entry.name))
+      if (!entry.is_directory && IsControlName(entry.name) &&
+          StartsWithIgnoringAsciiCase(entry.name, kSixtyFourBitPrefix) ==
+              place.sixty_four_bit_controls)
         highest = std::max(highest, FlashControlVersion(entry.name));
   }
   return highest;
@@ -167,8 +189,8 @@ bool OfficeBlocksFlashControl(Registry& registry) {
   return false;
 }
 
-bool FindFlashPlayer(FileSystem& file_system) {
-  return HighestFlashControlVersion(file_system) >= kLowestUsableFlashVersion;
+bool FindFlashPlayer(FileSystem& file_system, ProcessBitness bitness) {
+  return HighestFlashControlVersion(file_system, bitness) >= kLowestUsableFlashVersion;
 }
 
 std::string DetectOfficeEdition(Registry& registry) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "dialog/process_bitness.h"
+
 class FileSystem;
 class Registry;
 
@@ -14,12 +16,17 @@ constexpr int kLowestUsableFlashVersion = VANTORELLE_PLAYER_SWF_VERSION;
 // name gives none ("Flash.ocx") and for any name that is not a control's.
 int FlashControlVersion(const std::string& file_name);
 
-// The highest major version of the Flash controls ("Flash*.ocx") in the Flash folders
-// under the Windows folder; 0 when there is none. Missing folders hold none.
-int HighestFlashControlVersion(FileSystem& file_system);
+// The highest major version of the Flash controls ("Flash*.ocx") that a process of
+// `bitness` can load, in the Flash folders under the Windows folder; 0 when there is none.
+// Missing folders hold none. A 32-bit process sees the 32-bit system folders (System32 is
+// SysWOW64 to it on 64-bit Windows) and skips "Flash64_" controls; a 64-bit process sees
+// only System32, the 64-bit folder, and counts only "Flash64_" controls.
+int HighestFlashControlVersion(FileSystem& file_system,
+                               ProcessBitness bitness = ProcessBitness::k32);
 
-// True when the highest installed Flash control can play the players.
-bool FindFlashPlayer(FileSystem& file_system);
+// True when the highest installed Flash control that a process of `bitness` can load
+// can play the players.
+bool FindFlashPlayer(FileSystem& file_system, ProcessBitness bitness = ProcessBitness::k32);
 
 // True when a documented Office setting of this machine stops PowerPoint from loading the
 // Shockwave Flash control in documents: Office's COM kill bit for the control, or

@@ -13,11 +13,14 @@ native=(build-essential cmake ninja-build pkg-config git locales
         lzma-dev
         clang libclang-rt-14-dev haxe
         librsvg2-bin icoutils)
-# nsis: makensis makes the Windows installer. fonts-wine, only recommended by Wine's
+# nsis: makensis makes the Windows installer (with x64.nsh, its view of 64-bit Windows). fonts-wine, only recommended by Wine's
 # packages, holds Tahoma (the dialogs' font) and Marlett (the caption buttons' glyphs:
 # without it the close box shows the letter "r").
-windows=(g++-mingw-w64-i686 libz-mingw-w64-dev mingw-w64-tools libwine-dev
-         wine wine32:i386 fonts-wine xvfb nsis)
+# The 64-bit build: g++-mingw-w64-x86-64 compiles it (mingw-w64-tools has its widl,
+# libwine:amd64, which wine64 brings, the 64-bit stdole2.tlb); wine64 is the 64-bit
+# loader its tests run under (wine alone brings only the 32-bit one).
+windows=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 libz-mingw-w64-dev mingw-w64-tools
+         libwine-dev wine wine32:i386 wine64 fonts-wine xvfb nsis)
 # The README's pictures of the dialog are the Wine tests' BMP files, made PNG.
 docs=(netpbm)
 # The player movies are played in Ruffle inside Chromium, driven from Node.js; Chromium

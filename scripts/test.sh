@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the fuzz targets for
 # a bounded time, the movies played in Ruffle, then the unit tests natively and as the
-# 32-bit Windows build under Wine.
+# 32-bit Windows build under Wine, and the 64-bit build's own few under 64-bit Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +19,5 @@ echo "== Windows tests under Wine"
 wineboot -i >/dev/null 2>&1 || true
 wine_prefix_fonts
 ctest --test-dir build/win32 --output-on-failure
+echo "== 64-bit Windows tests under 64-bit Wine (prefixes of their own)"
+ctest --test-dir build/win64 --output-on-failure

@@ -1,7 +1,16 @@
 # Sourced by the scripts that run Windows programs: a 32-bit Wine prefix of the
-# project's own, quiet, with no prompts to install Mono or Gecko.
-export WINEARCH=win32
-export WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/wineprefix}"
+# project's own, quiet, with no prompts to install Mono or Gecko. VANTORELLE_WINE_BITS=64
+# asks for a 64-bit prefix instead (the 64-bit build's tests), which runs 32-bit programs
+# too; it must be a prefix of its own, since Wine keeps a prefix's bitness for good.
+if [ "${VANTORELLE_WINE_BITS:-32}" = 64 ]; then
+  export WINEARCH=win64
+  _default_prefix=build/wineprefix64
+else
+  export WINEARCH=win32
+  _default_prefix=build/wineprefix
+fi
+export WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/$_default_prefix}"
+unset _default_prefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 

@@ -20,6 +20,19 @@ namespace {
 
 constexpr wchar_t kUserClasses[] = L"Software\\Classes\\";
 
+// A 64-bit PowerPoint reads only the 64-bit registry view, so the 64-bit build names it.
+// The 32-bit build keeps the default, its own view: Windows 2000 refuses the view flags
+// and has no RegDeleteKeyExW.
+#ifdef _WIN64
+constexpr REGSAM kOwnView = KEY_WOW64_64KEY;
+LONG DeleteKeyInOwnView(HKEY parent, const wchar_t* name) {
+  return RegDeleteKeyExW(parent, name, kOwnView, 0);
+}
+#else
+constexpr REGSAM kOwnView = 0;
+LONG DeleteKeyInOwnView(HKEY parent, const wchar_t* name) { return RegDeleteKeyW(parent, name); }
+#endif
+
 std::wstring Wide(const std::string& ansi) { return WideFromBytes(ansi, CP_ACP); }
 
 // `spelled`, when given, tells whether every character has a place in the code page.
@@ -71,8 +84,8 @@ std::wstring FolderOf(const std::wstring& path) {
 // Depth first: the first subkey is removed until none is left, then the key itself.
 void DeleteKeyTree(HKEY parent, const std::wstring& name) {
   HKEY opened = nullptr;
-  if (RegOpenKeyExW(parent, name.c_str(), 0, KEY_READ | KEY_WRITE, &opened) != ERROR_SUCCESS)
-    return;
+  const REGSAM access = KEY_READ | KEY_WRITE | kOwnView;
+  if (RegOpenKeyExW(parent, name.c_str(), 0, access, &opened) != ERROR_SUCCESS) return;
   unique_hkey key(opened);
   for (;;) {
     wchar_t child[256];
@@ -84,13 +97,14 @@ void DeleteKeyTree(HKEY parent, const std::wstring& name) {
     DeleteKeyTree(key.get(), child_name);
     // A subkey that cannot go would be found first for ever.
     HKEY still = nullptr;
-    if (RegOpenKeyExW(key.get(), child_name.c_str(), 0, KEY_READ, &still) == ERROR_SUCCESS) {
+    const REGSAM read = KEY_READ | kOwnView;
+    if (RegOpenKeyExW(key.get(), child_name.c_str(), 0, read, &still) == ERROR_SUCCESS) {
       RegCloseKey(still);
       break;
     }
   }
   key.reset();
-  RegDeleteKeyW(parent, name.c_str());
+  DeleteKeyInOwnView(parent, name.c_str());
 }
 
 }  // namespace
@@ -124,7 +138,7 @@ std::wstring WindowsRegistrationSystem::KeyPath(RegistrationRoot root,
 office::HResult WindowsRegistrationSystem::Write(const RegistryEntry& entry) {
   HKEY created = nullptr;
   LONG status = RegCreateKeyExW(RootKey(entry.root), KeyPath(entry.root, entry.key).c_str(), 0,
-                                nullptr, 0, KEY_SET_VALUE, nullptr, &created, nullptr);
+                                nullptr, 0, KEY_SET_VALUE | kOwnView, nullptr, &created, nullptr);
   if (status != ERROR_SUCCESS) return HRESULT_FROM_WIN32(status);
   unique_hkey key(created);
   const std::wstring name = Wide(entry.name);

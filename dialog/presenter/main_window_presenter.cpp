@@ -141,7 +141,7 @@ void MainWindowPresenter::ApplyLanguage() {
 void MainWindowPresenter::UpdateOkButton() { data_.ok_enabled = RequiredInputPresent(data_); }
 
 void MainWindowPresenter::CheckFlashPlayer() {
-  if (FindFlashPlayer(ports_.files)) return;
+  if (FindFlashPlayer(ports_.files, settings_.bitness)) return;
   const bool open_page = ports_.prompt.AskOkCancel(language_->GetText(kMessageCaption),
                                                    language_->GetText(kFlashPlayerMissingText));
   if (open_page && IsWebAddress(settings_.flash_download_address))

@@ -6,6 +6,7 @@
 
 #include "common/insert_request.h"
 #include "common/language_reader.h"
+#include "dialog/process_bitness.h"
 #include "dialog/preparation/preparation.h"
 #include "dialog/presenter/about_dialog_presenter.h"
 #include "dialog/presenter/file_pickers.h"
@@ -45,6 +46,8 @@ struct MainWindowSettings {
   std::string home_page_address = kHomePageAddress;
   // The code page of the scrolling text's bytes as the view hands them (0: code_page).
   unsigned scrolling_text_code_page = 0;
+  // Of the process that shows the dialog: it loads only Flash controls of its own bitness.
+  ProcessBitness bitness = ProcessBitness::k32;
 };
 
 // The check boxes and lists of the pages, as the view reports them (the text boxes:

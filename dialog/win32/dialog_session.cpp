@@ -68,6 +68,7 @@ void RunDialog(const char* folder, TInsertRequest& request) {
     settings.presentation_folder = folder ? folder : "";
     settings.code_page = GetACP();
     settings.scrolling_text_code_page = kUtf8CodePage;
+    settings.bitness = sizeof(void*) == 8 ? ProcessBitness::k64 : ProcessBitness::k32;
     MainWindowPresenter presenter(ports, settings, request);
     MainWindow main_window(presenter);
     window = &main_window;

@@ -154,6 +154,64 @@ TEST(HostChecks, FindFlashPlayerTakesTheHighestControlOfAllFolders) {
   }
 }
 
+// A process loads only controls of its own bitness: a 64-bit PowerPoint finds the
+// 64-bit control in the 64-bit System32, a 32-bit one the 32-bit control, which on
+// 64-bit Windows lies in SysWOW64.
+TEST(HostChecks, FindFlashPlayerCountsOnlyControlsOfTheProcesssBitness) {
+  struct BitnessCase {
+    const char* description;
+    ProcessBitness bitness;
+    std::vector<Entry> entries;
+    int expected_version;
+  };
+  const BitnessCase cases[] = {
+      {"64-bit: its control in System32",
+       ProcessBitness::k64,
+       {{kSystem32, "Flash64_11_2_202_228.ocx"}},
+       11},
+      {"64-bit: a 32-bit control in SysWOW64 is not loadable",
+       ProcessBitness::k64,
+       {{kSysWow64, "Flash32_11_2_202_228.ocx"}},
+       0},
+      {"64-bit: an older 32-bit control in System32 is not loadable",
+       ProcessBitness::k64,
+       {{kSystem32, "Flash10a.ocx"}},
+       0},
+      {"64-bit: a 64-bit control outside System32 is not counted",
+       ProcessBitness::k64,
+       {{kSysWow64, "Flash64_11_2_202_228.ocx"}},
+       0},
+      {"64-bit: both installed, its own counted",
+       ProcessBitness::k64,
+       {{kSystem32, "Flash64_12_0_0_44.ocx"}, {kSysWow64, "Flash32_32_0_0_371.ocx"}},
+       12},
+      {"64-bit: the prefix in any case",
+       ProcessBitness::k64,
+       {{kSystem32, "flash64_11_2_202_228.OCX"}},
+       11},
+      {"32-bit: its control in SysWOW64",
+       ProcessBitness::k32,
+       {{kSysWow64, "Flash32_11_2_202_228.ocx"}},
+       11},
+      {"32-bit: a 64-bit control is not loadable",
+       ProcessBitness::k32,
+       {{kSystem32, "Flash64_32_0_0_371.ocx"}},
+       0},
+      {"32-bit: both installed, its own counted",
+       ProcessBitness::k32,
+       {{kSystem32, "Flash64_32_0_0_371.ocx"}, {kSysWow64, "Flash32_11_2_202_228.ocx"}},
+       11},
+  };
+  for (const BitnessCase& machine : cases) {
+    FakeFileSystem file_system =
+        MachineWith({machine.description, {kSystem32, kSysWow64}, machine.entries, false});
+    EXPECT_EQ(HighestFlashControlVersion(file_system, machine.bitness), machine.expected_version)
+        << machine.description;
+    EXPECT_EQ(FindFlashPlayer(file_system, machine.bitness), machine.expected_version != 0)
+        << machine.description;
+  }
+}
+
 TEST(HostChecks, FindFlashPlayerFindsNothingWithoutAWindowsFolder) {
   FakeFileSystem file_system;
   const std::string root_folder =

@@ -400,6 +400,20 @@ TEST_F(MainWindowTest, WithFlashNothingIsAsked) {
   EXPECT_FALSE(data().closing);
 }
 
+// A 64-bit PowerPoint cannot load the 32-bit control the machine has: the dialog of the
+// 64-bit build asks, as if there were none.
+TEST_F(MainWindowTest, A64BitProcessIsAskedWhenOnlyThe32BitControlIsInstalled) {
+  MainWindowSettings settings = settings_;
+  settings.bitness = ProcessBitness::k64;
+  TInsertRequest request;
+  MainWindowPresenter presenter(Ports(), settings, request);
+  presenter.Open();
+  presenter.Activate();
+  EXPECT_EQ(prompt_.questions(),
+            (std::vector<FakePrompt::Message>{{"Test says", "Flash is missing."}}));
+  EXPECT_TRUE(presenter.data().closing);
+}
+
 // ---------------------------------------------------------------- pages and the OK button
 
 TEST_F(MainWindowTest, ArrowKeysSwitchPagesAndSetOkAsClickingDoes) {

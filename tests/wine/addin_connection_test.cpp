@@ -361,6 +361,41 @@ TEST_F(AddinConnection, AGuardedCallAbandonedByTheUserEndsTheConnectionCleanly) 
   EXPECT_EQ(addin_->OnDisconnection(ext_dm_HostShutdown, nullptr), S_OK);
 }
 
+// Each call on PowerPoint's bars failing in turn, as a damaged or locked-down Office
+// answers: the host stays up, the user's clipboard is given back, and a disconnection
+// leaves no control listening.
+TEST_F(AddinConnection, EachCallOnTheBarsFailingInTurnLeavesTheHostStanding) {
+  for (const AddinBuild* build : {&kBuild2000, &kBuild2003, &kBuild2010}) {
+    std::vector<std::string> calls;
+    {
+      FakeOfficeUi reference;
+      Make(*build);
+      ASSERT_EQ(addin_->OnConnection(reference.Application().get(), ext_cm_Startup, nullptr,
+                                     nullptr),
+                S_OK);
+      reference.bars.DropSinks();
+      addin_.reset();
+      calls = reference.log;
+    }
+    ASSERT_FALSE(calls.empty());
+    for (const std::string& call : calls) {
+      SCOPED_TRACE(std::string(build->name) + ", failing: " + call);
+      PutClipboardText(kUserText);
+      FakeOfficeUi office;
+      office.failures[call] = E_FAIL;
+      Make(*build);
+      addin_->OnConnection(office.Application().get(), ext_cm_Startup, nullptr, nullptr);
+      EXPECT_NE(std::find(office.log.begin(), office.log.end(), call), office.log.end());
+      EXPECT_EQ(addin_->OnDisconnection(ext_dm_HostShutdown, nullptr), S_OK);
+      for (std::size_t control = 0; control < office.Made().size(); ++control)
+        EXPECT_FALSE(office.Listening(control)) << control;
+      EXPECT_EQ(ClipboardText(), kUserText);
+      office.bars.DropSinks();
+      addin_.reset();
+    }
+  }
+}
+
 TEST_F(AddinConnection, TheThreeNotificationsAreNotImplemented) {
   Make(kBuild2010);
   EXPECT_EQ(addin_->OnAddInsUpdate(nullptr), E_NOTIMPL);

@@ -1,6 +1,7 @@
-// The five add-in builds as an installer meets them: each copied to a folder whose path
+// The add-in builds as an installer meets them: each copied to a folder whose path
 // holds a space, registered with regsvr32 and read back from the registry, and loaded
-// through COM. Runs under 32-bit Wine (or Windows) with administrator rights.
+// through COM. Runs under Wine (or Windows) with administrator rights: the five 32-bit
+// builds under 32-bit Wine, the 64-bit build of the 2010 one under 64-bit Wine.
 #include <windows.h>
 #include <objbase.h>
 #include <oleauto.h>
@@ -29,9 +30,11 @@ struct Build {
 
 std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
-std::vector<Build> Builds() {
+constexpr bool k64Bit = sizeof(void*) == 8;
+
+std::vector<Build> BuildsOfTable(const char* table) {
   std::vector<Build> builds;
-  std::stringstream rows(VANTORELLE_ADDIN_BUILDS);
+  std::stringstream rows(table);
   std::string row;
   while (std::getline(rows, row, ',')) {
     std::vector<std::string> fields;
@@ -44,12 +47,22 @@ std::vector<Build> Builds() {
   return builds;
 }
 
+// The builds this build makes.
+std::vector<Build> Builds() { return BuildsOfTable(VANTORELLE_ADDIN_BUILDS); }
+
+// Any row of the table, made here or not.
 const Build& BuildNamed(const wchar_t* name) {
-  static const std::vector<Build> builds = Builds();
+  static const std::vector<Build> builds = BuildsOfTable(VANTORELLE_ADDIN_ALL_BUILDS);
   for (const Build& build : builds) {
     if (build.name == name) return build;
   }
   throw std::runtime_error("no such build");
+}
+
+// The module of the build `name`; the 64-bit build makes only PowerPoint 2010's, which
+// stands in there for the others.
+const Build& ModuleOf(const wchar_t* name) {
+  return BuildNamed(k64Bit ? L"Addlet14" : name);
 }
 
 std::wstring TempFolder() {
@@ -241,14 +254,14 @@ TEST_F(AddinModule, EachBuildRegistersTheTableUnderTheShortPathOfItsSpacedFolder
 }
 
 TEST_F(AddinModule, APathWithoutWhiteSpaceIsRegisteredAsItStands) {
-  const Build& build = BuildNamed(L"Addlet11");
+  const Build& build = ModuleOf(L"Addlet11");
   const std::wstring module = Install(build, L"VantorelleAddinFolder");
   ASSERT_EQ(RunRegsvr32(Quoted(module)), 0u);
   ExpectMachineRegistration(build, module);
 }
 
 TEST_F(AddinModule, RegisteringTwiceLeavesWhatRegisteringOnceLeaves) {
-  const Build& build = BuildNamed(L"Addlet10");
+  const Build& build = ModuleOf(L"Addlet10");
   const std::wstring module = Install(build);
   const auto everything = [&build] {
     std::vector<std::wstring> all = Dump(HKEY_CURRENT_USER, build.AddinKey());
@@ -268,7 +281,7 @@ TEST_F(AddinModule, RegisteringTwiceLeavesWhatRegisteringOnceLeaves) {
 }
 
 TEST_F(AddinModule, UnregisteringRemovesTheThreeKeysAndLeavesTheTypeLibrary) {
-  const Build& build = BuildNamed(L"Addlet12");
+  const Build& build = ModuleOf(L"Addlet12");
   const std::wstring module = Install(build);
   ASSERT_EQ(RunRegsvr32(Quoted(module)), 0u);
   ASSERT_EQ(RunRegsvr32(L"/u " + Quoted(module)), 0u);
@@ -281,7 +294,7 @@ TEST_F(AddinModule, UnregisteringRemovesTheThreeKeysAndLeavesTheTypeLibrary) {
 }
 
 TEST_F(AddinModule, ThePerUserFormRegistersIntoTheUsersClassesAndRemovesAllAgain) {
-  const Build& build = BuildNamed(L"Addlet14");
+  const Build& build = ModuleOf(L"Addlet14");
   const std::wstring module = Install(build);
   ASSERT_EQ(RunRegsvr32(L"/n /i:user " + Quoted(module)), 0u);
   const std::wstring user_classes = L"Software\\Classes\\";
@@ -303,16 +316,59 @@ TEST_F(AddinModule, ThePerUserFormRegistersIntoTheUsersClassesAndRemovesAllAgain
   EXPECT_FALSE(TypeLibraryRegistered(build));
 }
 
-TEST_F(AddinModule, AnUnknownInstallCommandLineIsRefused) {
-  const std::wstring module = Install(BuildNamed(L"Addlet09"));
-  EXPECT_NE(RunRegsvr32(L"/n /i:machine " + Quoted(module)), 0u);
-  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, BuildNamed(L"Addlet09").AddinKey()));
+#ifdef _WIN64
+bool KeyExistsInView(HKEY root, const std::wstring& path, REGSAM view) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
 }
 
-TEST_F(AddinModule, AllFiveBuildsRegisterSideBySideWithDistinctIdentifiers) {
+// A 64-bit PowerPoint looks in the 64-bit view alone; the 32-bit view, where a 32-bit
+// PowerPoint looks, must not name a class whose module it cannot load.
+TEST_F(AddinModule, The64BitBuildRegistersInThe64BitViewAlone) {
+  const Build& build = ModuleOf(L"Addlet14");
+  const std::wstring module = Install(build);
+  // Wine, unlike Windows 7 and later, shares the user's classes between the views.
+  const struct {
+    const char* form;
+    std::wstring arguments;
+    HKEY root;
+    std::wstring classes;
+    bool views_apart;
+  } forms[] = {
+      {"per machine", Quoted(module), HKEY_LOCAL_MACHINE, L"Software\\Classes\\", true},
+      {"per user", L"/n /i:user " + Quoted(module), HKEY_CURRENT_USER, L"Software\\Classes\\",
+       !UnderWine()},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.form);
+    const std::wstring class_key = form.classes + L"CLSID\\" + build.class_id;
+    const std::wstring prog_id_key = form.classes + build.ProgId();
+    ASSERT_EQ(RunRegsvr32(form.arguments), 0u);
+    EXPECT_TRUE(KeyExistsInView(form.root, class_key, KEY_WOW64_64KEY));
+    EXPECT_TRUE(KeyExistsInView(form.root, prog_id_key, KEY_WOW64_64KEY));
+    // The class is the key the views keep apart (a ProgID both share).
+    if (form.views_apart) {
+      EXPECT_FALSE(KeyExistsInView(form.root, class_key, KEY_WOW64_32KEY));
+    }
+    ASSERT_EQ(RunRegsvr32(L"/u " + form.arguments), 0u);
+    EXPECT_FALSE(KeyExistsInView(form.root, class_key, KEY_WOW64_64KEY));
+    EXPECT_FALSE(KeyExistsInView(HKEY_CURRENT_USER, build.AddinKey(), KEY_WOW64_64KEY));
+  }
+}
+#endif
+
+TEST_F(AddinModule, AnUnknownInstallCommandLineIsRefused) {
+  const std::wstring module = Install(ModuleOf(L"Addlet09"));
+  EXPECT_NE(RunRegsvr32(L"/n /i:machine " + Quoted(module)), 0u);
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, ModuleOf(L"Addlet09").AddinKey()));
+}
+
+TEST_F(AddinModule, AllBuildsRegisterSideBySideWithDistinctIdentifiers) {
   std::set<std::wstring> identifiers;
   const std::vector<Build> builds = Builds();
-  ASSERT_EQ(builds.size(), 5u);
+  ASSERT_EQ(builds.size(), k64Bit ? 1u : 5u);
   for (const Build& build : builds) ASSERT_EQ(RunRegsvr32(Quoted(Install(build))), 0u);
   for (const Build& build : builds) {
     SCOPED_TRACE(std::string(build.name.begin(), build.name.end()));
@@ -325,7 +381,7 @@ TEST_F(AddinModule, AllFiveBuildsRegisterSideBySideWithDistinctIdentifiers) {
     StringFromGUID2(class_id, text, 40);
     EXPECT_EQ(text, build.class_id);
   }
-  EXPECT_EQ(identifiers.size(), 15u);
+  EXPECT_EQ(identifiers.size(), 3 * builds.size());
 }
 
 TEST_F(AddinModule, CoCreateInstanceByProgIdMakesTheObject) {
@@ -470,7 +526,7 @@ class LoadedModule : public AddinModule {
 
   void SetUp() override {
     AddinModule::SetUp();
-    build_ = &BuildNamed(L"Addlet11");
+    build_ = &ModuleOf(L"Addlet11");
     module_ = LoadLibraryW(Install(*build_).c_str());
     ASSERT_NE(module_, nullptr);
     get_class_object_ = Export<GetClassObject>("DllGetClassObject");

@@ -4,6 +4,8 @@
 #   installer.sh prefix PREFIX_DIR
 #       makes the test prefix (a Wine desktop of its own, for the PowerPoint stand-in)
 #   installer.sh run PREFIX_DIR SETUP_EXE STAND_IN_EXE VERSION WORK_DIR SCENARIO
+# With VANTORELLE_WINE_BITS=64 the prefix is a 64-bit one: the scenario "bitness" runs
+# there, with 32-bit and 64-bit PowerPoints planted as each registers itself.
 # A snapshot is the prefix's registry as Wine saves it (user.reg for HKCU, system.reg for
 # HKLM, where HKCR lives; times left out) and the list of files on drive C: with their
 # sizes (the temporary folders left out: NSIS unpacks its helpers and the uninstaller's
@@ -71,14 +73,23 @@ office_versions() {
 user=$(wine cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')
 install_dir="$WINEPREFIX/drive_c/users/$user/AppData/Local/Vantorelle"
 install_dir_windows="C:\\users\\$user\\AppData\\Local\\Vantorelle"
+# expected_files REGISTERED: a 64-bit build ("AddletNN/x64") brings the 64-bit files alone.
 expected_files() {
   local row
   {
-    for row in "${builds[@]}"; do echo "${row%%|*}.dll"; done
-    echo Vantorelle.dll
     echo Uninstall.exe
-    echo Languages
-    (cd "$source_dir/Languages" && ls -1 *.ini | sed 's|^|Languages/|')
+    if [ "${1%/x64}" != "$1" ]; then
+      echo x64
+      echo "x64/${1%/x64}.dll"
+      echo x64/Vantorelle.dll
+      echo x64/Languages
+      (cd "$source_dir/Languages" && ls -1 *.ini | sed 's|^|x64/Languages/|')
+    else
+      for row in "${builds[@]}"; do echo "${row%%|*}.dll"; done
+      echo Vantorelle.dll
+      echo Languages
+      (cd "$source_dir/Languages" && ls -1 *.ini | sed 's|^|Languages/|')
+    fi
   } | LC_ALL=C sort
 }
 
@@ -103,10 +114,22 @@ reg_import() {
   wine regedit /S "$(winepath -w "$work/import.reg")"
 }
 
+# The PowerPoint class a planted program registers (PowerPoint.Application's CLSID key).
+powerpoint_class='{0F1D2C3B-4A59-4687-9A0B-C1D2E3F40516}'
+app_path='HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\powerpnt.exe'
+
 # No installation and no edition: what every scenario starts from.
 reset_machine() {
-  local row name
-  rm -rf "$install_dir"
+  local row name view
+  rm -rf "$install_dir" "$WINEPREFIX/drive_c/Program Files/Microsoft Office" \
+         "$WINEPREFIX/drive_c/Program Files (x86)/Microsoft Office"
+  if [ "$WINEARCH" = win64 ]; then
+    for view in 32 64; do
+      wine reg delete "$app_path" /f "/reg:$view" >/dev/null 2>&1 || true
+      wine reg delete "HKLM\\Software\\Classes\\CLSID\\$powerpoint_class" /f "/reg:$view" \
+        >/dev/null 2>&1 || true
+    done
+  fi
   {
     echo '[-HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantorelle]'
     echo '[-HKEY_LOCAL_MACHINE\Software\Classes\PowerPoint.Application]'
@@ -125,6 +148,10 @@ reset_machine() {
       echo "[-HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\$n.0]"
     done
   } | reg_import
+  # A 64-bit prefix keeps the 32-bit view's classes apart: the same keys there too.
+  if [ "$WINEARCH" = win64 ]; then
+    wine 'C:\windows\syswow64\regedit.exe' /S "$(winepath -w "$work/import.reg")"
+  fi
 }
 
 # Plants PowerPoint as Office leaves it: "class:VALUE" is the class key's current version,
@@ -136,10 +163,42 @@ plant() {
       class:*) printf '[HKEY_LOCAL_MACHINE\\Software\\Classes\\PowerPoint.Application\\CurVer]\n@="%s"\n' "${item#class:}" ;;
       class-key) echo '[HKEY_LOCAL_MACHINE\Software\Classes\PowerPoint.Application\CurVer]' ;;
       user:*) echo "[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\${item#user:}.0\\Common]" ;;
+      program:*) plant_program ${item//:/ } ;;
       none) ;;
       *) echo "unknown plant $item" >&2; exit 1 ;;
     esac
   done | reg_import
+}
+
+# plant_program program BITS HOW MACHINE: POWERPNT.EXE under Program Files for a
+# PowerPoint of BITS (32 or 64), named in that bitness's registry view as Office names it
+# (HOW: "class", the class's LocalServer32 with its option, or "app-path", App Paths,
+# quoted), made as a PE header of MACHINE (32, 64, arm), or "missing". Prints nothing.
+plant_program() {
+  local bits=$2 how=$3 machine=$4 folder="Program Files"
+  [ "$bits" = 32 ] && folder="Program Files (x86)"
+  local program="$WINEPREFIX/drive_c/$folder/Microsoft Office/Office14/POWERPNT.EXE"
+  local program_windows="C:\\$folder\\Microsoft Office\\Office14\\POWERPNT.EXE"
+  local type
+  case $machine in
+    32) type='\x4c\x01' ;;
+    64) type='\x64\x86' ;;
+    arm) type='\xc4\x01' ;;
+  esac
+  if [ "$machine" != missing ]; then
+    mkdir -p "$(dirname "$program")"
+    # "MZ", e_lfanew at 0x3C pointing at 0x40, "PE\0\0", the machine type.
+    { printf 'MZ'; head -c 58 /dev/zero; printf '\x40\0\0\0PE\0\0'; printf "$type"
+      head -c 256 /dev/zero; } > "$program"
+  fi
+  if [ "$how" = class ]; then
+    wine reg add 'HKLM\Software\Classes\PowerPoint.Application\CLSID' /ve /d "$powerpoint_class" \
+      /f "/reg:$bits" >/dev/null
+    wine reg add "HKLM\\Software\\Classes\\CLSID\\$powerpoint_class\\LocalServer32" /ve \
+      /d "$program_windows /automation" /f "/reg:$bits" >/dev/null
+  else
+    wine reg add "$app_path" /ve /d "\"$program_windows\"" /f "/reg:$bits" >/dev/null
+  fi
 }
 
 # snapshot NAME: the registry and the file tree, once Wine has saved the registry.
@@ -174,7 +233,7 @@ key_lines() { grep -F -- "$2" "$work/$1.reg" || true; }
 expect_installed() {
   local snap=$1 registered=$2 row name actual
   actual=$(cd "$install_dir" 2>/dev/null && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort)
-  [ "$actual" = "$(expected_files)" ] || fail "$snap: installed files are"$'\n'"$actual"
+  [ "$actual" = "$(expected_files "$registered")" ] || fail "$snap: installed files are"$'\n'"$actual"
   local folder=${install_dir_windows//\\/\\\\}
   local bytes kb
   bytes=$(find "$install_dir" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
@@ -205,12 +264,14 @@ EOF
 )
   actual=$(key_lines "$snap" "$uninstall_key")
   [ "$actual" = "$expected_entry" ] || fail "$snap: the uninstall entry is"$'\n'"$actual"$'\n'"expected"$'\n'"$expected_entry"
+  local module_folder=$folder registered_name=${registered%/x64}
+  [ "$registered_name" = "$registered" ] || module_folder="$folder\\\\x64"
   for row in "${builds[@]}"; do
     name=${row%%|*}
-    if [ "$name" = "$registered" ]; then
+    if [ "$name" = "$registered_name" ]; then
       has_line "$snap" "HKCU[Software\\\\Microsoft\\\\Office\\\\PowerPoint\\\\Addins\\\\$name.Vantorelle] \"LoadBehavior\"=dword:00000003" ||
         fail "$snap: $name is not in PowerPoint's add-in list"
-      has_line "$snap" "HKCU[Software\\\\Classes\\\\CLSID\\\\{$(class_id "$name")}\\\\InprocServer32] @=\"$folder\\\\$name.dll\"" ||
+      has_line "$snap" "HKCU[Software\\\\Classes\\\\CLSID\\\\{$(class_id "$name")}\\\\InprocServer32] @=\"$module_folder\\\\$name.dll\"" ||
         fail "$snap: $name's class is not registered to the installed module"
       has_line "$snap" "HKCU[Software\\\\Classes\\\\$name.Vantorelle\\\\CLSID] @=\"{$(class_id "$name")}\"" ||
         fail "$snap: $name's ProgID is not registered"
@@ -421,6 +482,34 @@ EOF
     run_uninstaller
     snapshot removed
     same_state before removed "after uninstalling"
+    ;;
+
+  bitness)
+    [ "$WINEARCH" = win64 ] || { echo "the scenario bitness runs in a 64-bit prefix"; exit 1; }
+    # what | plants | exit code | the build registered | options
+    while IFS='|' read -r what plants code registered options; do
+      step "$what: ${registered:-nothing registered}"
+      reset_machine
+      # shellcheck disable=SC2086
+      plant $plants
+      snapshot before
+      # shellcheck disable=SC2086
+      install_and_remove "bitness-${registered//\//-}" "$code" "$registered" $options
+    done <<'EOF'
+a 32-bit PowerPoint 2010 on 64-bit Windows, its class in the 32-bit view|class:PowerPoint.Application.14 program:32:class:32|0|Addlet14|
+a 64-bit PowerPoint 2010, its class in the 64-bit view|class:PowerPoint.Application.14 program:64:class:64|0|Addlet14/x64|
+a 64-bit PowerPoint 2010 named by App Paths|class:PowerPoint.Application.14 program:64:app-path:64|0|Addlet14/x64|
+a plain /BUILD= name takes the 64-bit PowerPoint's bitness|program:64:class:64|0|Addlet14/x64|/BUILD=Addlet14
+a PowerPoint program of another machine type|class:PowerPoint.Application.14 program:64:class:arm|5||
+a PowerPoint program that cannot be read|class:PowerPoint.Application.14 program:32:class:missing|5||
+EOF
+    step "/BUILD=Addlet11/x64, a bitness the build lacks, is refused and changes nothing"
+    reset_machine
+    plant class:PowerPoint.Application.14 program:64:class:64
+    snapshot before
+    run_setup 4 /BUILD=Addlet11/x64
+    snapshot refused
+    same_state before refused "/BUILD=Addlet11/x64"
     ;;
 
   *)

@@ -3,7 +3,8 @@
 # controls by show_form_driver.exe.
 #   show_form.sh prefix PREFIX_DIR
 #       makes the test prefix: a Wine desktop of its own (so a hidden top-level window
-#       costs no wait) and a planted Flash control, so the dialog's Flash check passes
+#       costs no wait) and a planted Flash control of the prefix's bitness (the 64-bit
+#       "Flash64_" one in a 64-bit prefix), so the dialog's Flash check passes
 #   show_form.sh run PREFIX_DIR DRIVER_EXE DIALOG_DLL WORK_DIR SCENARIO
 set -euo pipefail
 export WINEPREFIX=$2
@@ -18,7 +19,11 @@ if [ "$1" = prefix ]; then
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
   flash="$WINEPREFIX/drive_c/windows/system32/Macromed/Flash"
   mkdir -p "$flash"
-  : > "$flash/Flash10a.ocx"
+  if [ "$WINEARCH" = win64 ]; then
+    : > "$flash/Flash64_11_2_202_228.ocx"
+  else
+    : > "$flash/Flash10a.ocx"
+  fi
   wineserver -w
   echo "prefix ready"
   exit 0

@@ -83,7 +83,10 @@ std::string FlashFolder() {
   GetWindowsDirectoryA(windows, MAX_PATH);
   return std::string(windows) + "\\System32\\Macromed\\Flash\\";
 }
-std::string FlashControlPath() { return FlashFolder() + "Flash10a.ocx"; }
+// The control a process of this bitness loads, as tests/wine/show_form.sh plants it.
+std::string FlashControlPath() {
+  return FlashFolder() + (sizeof(void*) == 8 ? "Flash64_11_2_202_228.ocx" : "Flash10a.ocx");
+}
 std::string HiddenFlashControlPath() { return FlashFolder() + "away.ocx"; }
 
 // The Flash folder holds `names` (empty files) beside the planted control, or, with
@@ -1127,6 +1130,15 @@ const std::map<std::string, Scenario>& Scenarios() {
         nullptr,
         nullptr,
         false,
+        true}},
+      // A 64-bit process cannot load a 32-bit control, however new: it is asked (a
+      // scenario of the 64-bit build).
+      {"flash-32-bit-only",
+       {[](HWND w) { Check(CloseMessageBox(w, IDCANCEL), "the Flash question is asked"); },
+        {None, 0, "", "", {}},
+        nullptr,
+        [] { PlantInFlashFolder({"Flash32_11_2_202_228.ocx", "Flash10a.ocx"}, true); },
+        [] { RestoreFlashFolder({"Flash32_11_2_202_228.ocx", "Flash10a.ocx"}); },
         true}},
       // The players are SWF 9 movies: Flash Player 8 cannot show them, 9 can.
       {"flash-8",

@@ -6,8 +6,9 @@
 #       makes the test prefix as the dialog's tests make theirs (a Wine desktop, a planted
 #       Flash control) and registers for the user, with regsvr32 /n /i:user, the builds
 #       for PowerPoint 2003, 2007 and 2010 from BIN_DIR and the build for PowerPoint 2002
-#       from a folder without the dialog library; and, as "VantorelleTest.RibbonAddin",
-#       the test add-in whose ribbon the stand-in refuses
+#       from a folder without the dialog library (in a 64-bit prefix, the 64-bit build
+#       for PowerPoint 2010 alone); and, as "VantorelleTest.RibbonAddin", the test
+#       add-in whose ribbon the stand-in refuses
 #   vanhost.sh run PREFIX_DIR DRIVER_EXE VANHOST_EXE WORK_DIR SCENARIO
 #       the scenario "chinese-folder" runs in a Traditional Chinese session (code page 950)
 #   vanhost.sh installed PREFIX_DIR SETUP_EXE DRIVER_EXE CHECK_DRIVER_EXE VANHOST_EXE WORK_DIR YEAR VERSION
@@ -22,12 +23,20 @@ source "$here/../../scripts/wine-env.sh"
 if [ "$1" = prefix ]; then
   bin=$3
   bash "$here/show_form.sh" prefix "$WINEPREFIX" >/dev/null
-  lonely="$WINEPREFIX/drive_c/addin-without-dialog"
-  rm -rf "$lonely"
-  mkdir -p "$lonely"
-  cp "$bin/Addlet10.dll" "$lonely/"
-  for module in "$(winepath -w "$bin/Addlet11.dll")" "$(winepath -w "$bin/Addlet12.dll")" \
-                "$(winepath -w "$bin/Addlet14.dll")" 'C:\addin-without-dialog\Addlet10.dll'; do
+  if [ "$WINEARCH" = win64 ]; then
+    progids=(Addlet14)
+    modules=("$(winepath -w "$bin/Addlet14.dll")")
+  else
+    lonely="$WINEPREFIX/drive_c/addin-without-dialog"
+    rm -rf "$lonely"
+    mkdir -p "$lonely"
+    cp "$bin/Addlet10.dll" "$lonely/"
+    progids=(Addlet10 Addlet11 Addlet12 Addlet14)
+    modules=("$(winepath -w "$bin/Addlet11.dll")" "$(winepath -w "$bin/Addlet12.dll")"
+             "$(winepath -w "$bin/Addlet14.dll")" 'C:\addin-without-dialog\Addlet10.dll')
+  fi
+  # The regsvr32 of the prefix's own bitness, as the installer picks it.
+  for module in "${modules[@]}"; do
     wine regsvr32 /s /n /i:user "$module"
   done
   clsid='{6A0E3F51-7C1B-4D0B-9B57-3E2E5C1A0D11}'
@@ -35,7 +44,7 @@ if [ "$1" = prefix ]; then
     >/dev/null
   wine reg add "HKCU\\Software\\Classes\\CLSID\\$clsid\\InprocServer32" /ve \
     /d "$(winepath -w "$4")" /f >/dev/null
-  for progid in Addlet10 Addlet11 Addlet12 Addlet14; do
+  for progid in "${progids[@]}"; do
     wine reg query "HKCU\\Software\\Microsoft\\Office\\PowerPoint\\Addins\\$progid.Vantorelle" \
       >/dev/null 2>&1 || { echo "$progid is not registered for the user"; exit 1; }
   done

@@ -370,6 +370,12 @@ const std::map<std::string, std::function<void()>>& Scenarios() {
                       "9 media objects, 15 files. 3 of them are missing or cannot be used.",
                       L"2016", L"ribbon-check-media");
        }},
+      // PowerPoint 2010 walks as 2007 does; the scenario of the 64-bit build.
+      {"check-media-2010",
+       [] {
+         ListScenario(kAddlet2010, ExpectedRows(),
+                      "9 media objects, 15 files. 3 of them are missing or cannot be used.");
+       }},
       {"check-media-collect", CollectScenario},
       {"check-media-cancel", CancelScenario},
   };
