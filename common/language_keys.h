@@ -169,6 +169,8 @@ constexpr LanguageKey kRefusedReport{"MediaCheck", "ReportRefused"};       // [x
 constexpr LanguageKey kCopiedReport{"MediaCheck", "ReportCopied"};          // [xxx] how many
 constexpr LanguageKey kLeftOutReport{"MediaCheck", "ReportLeftOut"};  // [xxx] file, [yyy] why
 constexpr LanguageKey kCopyFailedReport{"MediaCheck", "ReportCopyFailed"};  // [xxx] file, [yyy] why
+// [xxx] the copy's name
+constexpr LanguageKey kDefaultFormatReport{"MediaCheck", "ReportDefaultFormat"};
 constexpr LanguageKey kControlsSetReport{"MediaCheck", "ReportControlsSet"};
 constexpr LanguageKey kControlsNotSetReport{"MediaCheck", "ReportControlsNotSet"};  // [xxx] why
 constexpr LanguageKey kUnspellablePresentationText{"MediaCheck", "UnspellablePresentation"};

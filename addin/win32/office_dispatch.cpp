@@ -279,8 +279,8 @@ class PresentationAdapter : public office::Presentation, public DispatchAdapter 
   }
   HResult Save() override { return DispatchCall(object(), "Save", {}); }
   // No format: the copy is saved in the presentation's own.
-  HResult SaveCopyAs(const std::string& path) override {
-    return DispatchCall(object(), "SaveCopyAs", {Variant(path)});
+  HResult SaveCopyAs(const std::string& path, int32_t file_format) override {
+    return DispatchCall(object(), "SaveCopyAs", {Variant(path), Variant(file_format)});
   }
   HResult Close() override { return DispatchCall(object(), "Close", {}); }
   HResult Saved(bool* saved) override { return GetFlag(object(), "Saved", saved); }

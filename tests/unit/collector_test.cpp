@@ -25,8 +25,9 @@ class RecordingListener : public CollectListener {
     seen.push_back(progress);
     return !cancel || !cancel(progress);
   }
-  bool SaveCopy(const std::string& path, std::string* error) override {
+  bool SaveCopy(const std::string& path, std::string* error, bool* default_format) override {
     saved.push_back(path);
+    *default_format = false;
     if (!save_error.empty()) {
       *error = save_error;
       return false;

@@ -102,7 +102,8 @@ std::vector<Entry> AllEntries() {
   for (const char* key :
        {"Slide", "DesignMaster", "DesignTitleMaster", "Layout", "Unreadable", "Refused", "UnreadableObject",
         "NotAllFound", "NoTarget", "NoFreeFolder", "Copying", "ReportComplete",
-        "ReportCancelled", "ReportRefused", "ReportCopied", "ReportControlsNotSet"}) {
+        "ReportCancelled", "ReportRefused", "ReportCopied", "ReportControlsNotSet",
+        "ReportDefaultFormat"}) {
     entries.push_back({"MediaCheck", key, kXxx});
   }
   for (const char* key :
