@@ -1,5 +1,6 @@
 #include "common/collection_plan.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/address_rewrite.h"
@@ -213,12 +214,19 @@ std::string Planner::FreeDestination(const std::string& preferred) {
   }
 }
 
-// The same name, or one inside the other: a file cannot be a folder too.
+// The same name, or one inside the other (a file cannot be a folder too), as Windows
+// compares names: "caf\xE9.swf" and "CAF\xC9.swf" are one file there.
 bool Planner::Clashes(const std::string& destination) const {
-  for (const std::string& taken : taken_)
-    if (EqualIgnoringCase(taken, destination, code_page()) ||
-        PathBelow(taken, destination, code_page()) || PathBelow(destination, taken, code_page()))
-      return true;
+  const std::vector<std::string> wanted = NameSegments(destination, code_page());
+  for (const std::string& taken : taken_) {
+    const std::vector<std::string> given = NameSegments(taken, code_page());
+    if (wanted.empty() || given.empty()) continue;
+    const std::size_t shared = std::min(wanted.size(), given.size());
+    bool same = true;
+    for (std::size_t at = 0; same && at < shared; ++at)
+      same = converter_.SameFileName(wanted[at], given[at], code_page());
+    if (same) return true;
+  }
   return false;
 }
 

@@ -253,6 +253,18 @@ TEST_F(CollectionPlanTest, AFolderHoldingAFileToCopyIsNeverTheCollectionsOwn) {
   EXPECT_EQ(Copies(plan), (CopyMap{{"talk.wmv", "C:\\out\\Talk\\talk.wmv"}}));
 }
 
+// Names beside the copy are one name on Windows when they differ only in the case of a
+// letter, whatever the letter: two files from elsewhere must not be given one place.
+TEST_F(CollectionPlanTest, NamesThatDifferOnlyInTheCaseOfALetterClash) {
+  Add("C:\\elsewhere\\caf\xE9.swf", "elsewhere movie");  // "cafe" with e acute, 1252
+  Add("C:\\other\\CAF\xC9.swf", "other movie");          // the same, upper case
+  Flash("C:\\elsewhere\\caf\xE9.swf");
+  Flash("C:\\other\\CAF\xC9.swf");
+  const CollectionPlan plan = Plan();
+  EXPECT_EQ(Copies(plan), (CopyMap{{"caf\xE9.swf", "C:\\elsewhere\\caf\xE9.swf"},
+                                  {"CAF\xC9 (2).swf", "C:\\other\\CAF\xC9.swf"}}));
+}
+
 // A name of the presentation's folder whose file is missing is still the name its
 // object looks for in the copy: a file from elsewhere put there would be found by it.
 TEST_F(CollectionPlanTest, AMissingFilesNameIsNotGivenToAnother) {
