@@ -54,6 +54,7 @@ class MediaCheckCall {
     described.base = Wide(object.properties.base);
     described.embed_movie = object.properties.embed_movie ? 1 : 0;
     described.url = Wide(object.properties.url);
+    described.flash_vars = Wide(object.properties.flash_vars);
     return described;
   }
 

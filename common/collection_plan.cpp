@@ -40,6 +40,18 @@ bool FollowsAlbum(const NeededFile& file) {
   return file.place == NamePlace::kPictureList || file.place == NamePlace::kAlbumFolder;
 }
 
+// The address a rewrite starts from. A name in FlashVars that changes moves all of
+// FlashVars into the address's query, which the players then read instead (Flash Player
+// hands a movie both anyway), so the copy's control needs no property beyond Movie.
+std::string WithFlashVars(const MediaObject& object, const MovieRewrite& movie) {
+  const bool renamed_there = std::any_of(
+      object.needs.files.begin(), object.needs.files.end(), [&movie](const NeededFile& file) {
+        return file.place == NamePlace::kFlashVars && movie.values.count(file.variable);
+      });
+  if (!renamed_there) return object.properties.movie;
+  return object.properties.movie + "?" + object.properties.flash_vars;
+}
+
 // The relative name as the players' addresses write it, with "/".
 std::string AddressOf(const std::string& relative, unsigned code_page) {
   std::string address;
@@ -271,7 +283,7 @@ void Planner::Rewrite(std::size_t index, const std::vector<std::string>& destina
         NeedsNewName(needs.files[at], destinations[at], base_is_folder || new_base))
       SetName(needs.files[at], destinations[at], &movie, &rewrite);
   if (movie.movie || !movie.values.empty())
-    rewrite.movie = RewriteMovieAddress(object.properties.movie, movie);
+    rewrite.movie = RewriteMovieAddress(WithFlashVars(object, movie), movie);
   if (new_base) rewrite.base = kPresentationFolderBase;
   if (rewrite.movie || rewrite.base || rewrite.url) plan_.rewrites.push_back(std::move(rewrite));
 }
@@ -291,6 +303,7 @@ void Planner::SetName(const NeededFile& file, const std::string& destination, Mo
   switch (file.place) {
     case NamePlace::kMovieAddress: movie->movie = address; break;
     case NamePlace::kMovieQuery:
+    case NamePlace::kFlashVars:
       movie->values[file.variable] = EncodeQueryValue(address, converter_, code_page());
       break;
     case NamePlace::kUrl: rewrite->url = destination; break;

@@ -41,6 +41,7 @@ struct MediaCheckObject {
   const wchar_t* base;
   std::int32_t embed_movie;
   const wchar_t* url;  // Windows Media Player
+  const wchar_t* flash_vars;  // Shockwave Flash
 };
 
 // A property of one object of the list that the presentation's copy must be given.

@@ -164,6 +164,9 @@ struct RecordingOffice::FlashObject : Part, office::ShockwaveFlash {
   office::HResult EmbedMovie(bool* embed) override {
     return office->GetProperty(*this, "Flash", "EmbedMovie", embed);
   }
+  office::HResult FlashVars(std::string* flash_vars) override {
+    return office->GetProperty(*this, "Flash", "FlashVars", flash_vars);
+  }
 };
 
 // A control answers only for the interface of the class it was created as.

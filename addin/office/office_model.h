@@ -60,6 +60,8 @@ class ShockwaveFlash {
   virtual HResult Movie(std::string* movie) = 0;
   virtual HResult Base(std::string* base) = 0;
   virtual HResult EmbedMovie(bool* embed) = 0;
+  // The variables the movie reads when its address has no query (Flash Player 6 on).
+  virtual HResult FlashVars(std::string* flash_vars) = 0;
 };
 
 // The automation object of the control that a shape holds (OLEFormat.Object), asked

@@ -121,6 +121,9 @@ class ShockwaveFlashAdapter : public office::ShockwaveFlash, public DispatchAdap
   HResult Movie(std::string* movie) override { return GetExactText(object(), "Movie", movie); }
   HResult Base(std::string* base) override { return GetExactText(object(), "Base", base); }
   HResult EmbedMovie(bool* embed) override { return GetFlag(object(), "EmbedMovie", embed); }
+  HResult FlashVars(std::string* flash_vars) override {
+    return GetExactText(object(), "FlashVars", flash_vars);
+  }
 };
 
 class ControlObjectAdapter : public office::ControlObject, public DispatchAdapter {

@@ -265,6 +265,22 @@ TEST_F(CollectionPlanTest, NamesThatDifferOnlyInTheCaseOfALetterClash) {
                                   {"CAF\xC9 (2).swf", "C:\\other\\CAF\xC9.swf"}}));
 }
 
+// A player reading FlashVars (its address has no query) whose file takes another name in
+// the copy: FlashVars move into the address's query, the new name with them, which the
+// player then reads instead.
+TEST_F(CollectionPlanTest, AFileNamedInFlashVarsThatIsRenamedIsNamedInTheCopysQuery) {
+  Flash("clip.flv");  // missing here: its name stays reserved
+  Flash("FLVPlayer.swf", "C:\\elsewhere");
+  list_.back().properties.flash_vars = "file=clip.flv&autoplay=1";
+  const CollectionPlan plan = Plan();
+  EXPECT_EQ(Copies(plan), (CopyMap{{"FLVPlayer.swf", "C:\\elsewhere\\FLVPlayer.swf"},
+                                  {"clip (2).flv", "C:\\elsewhere\\clip.flv"}}));
+  ASSERT_EQ(plan.rewrites.size(), 1u);
+  EXPECT_EQ(plan.rewrites[0].movie,
+            std::optional<std::string>("FLVPlayer.swf?file=clip%20%282%29.flv&autoplay=1"));
+  EXPECT_EQ(plan.rewrites[0].base, std::optional<std::string>("."));
+}
+
 // A name of the presentation's folder whose file is missing is still the name its
 // object looks for in the copy: a file from elsewhere put there would be found by it.
 TEST_F(CollectionPlanTest, AMissingFilesNameIsNotGivenToAnother) {

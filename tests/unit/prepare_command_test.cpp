@@ -428,6 +428,14 @@ TEST_F(PrepareCommand, InsertPlanShowsTheControlTheAddInWouldPlace) {
     Json json = result.json();
     EXPECT_EQ(json["Confirmed"], true);
     EXPECT_EQ(json["insertion"], c.insertion) << result.out;
+    // What the control is given names files that are all there.
+    std::vector<std::string> needs = {"needs", "--class", c.insertion["class"], "--folder", Folder()};
+    for (const auto& [name, value] : json["insertion"]["properties"].items())
+      needs.insert(needs.end(), {"--property", name + "=" + (value.is_boolean()
+                                                             ? (value.get<bool>() ? "true" : "false")
+                                                             : value.get<std::string>())});
+    const CommandResult needed = Run(needs);
+    EXPECT_EQ(needed.code, 0) << needed.out << needed.err;
   }
 }
 

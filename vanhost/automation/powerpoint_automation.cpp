@@ -108,7 +108,9 @@ ComPtr<IDispatch> FlashObject(std::shared_ptr<office::ShockwaveFlash> flash) {
       .OnPut("EmbedMovie", Flag([flash](bool v) { return flash->SetEmbedMovie(v); }))
       .OnGet("Movie", Getter<std::string>([flash](std::string* v) { return flash->Movie(v); }))
       .OnGet("Base", Getter<std::string>([flash](std::string* v) { return flash->Base(v); }))
-      .OnGet("EmbedMovie", Getter<bool>([flash](bool* v) { return flash->EmbedMovie(v); }));
+      .OnGet("EmbedMovie", Getter<bool>([flash](bool* v) { return flash->EmbedMovie(v); }))
+      .OnGet("FlashVars",
+             Getter<std::string>([flash](std::string* v) { return flash->FlashVars(v); }));
   return object;
 }
 
