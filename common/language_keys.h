@@ -77,6 +77,9 @@ constexpr LanguageKey kTooLongText{"Content", "String007"};           // [xxx] t
 constexpr LanguageKey kFontNameTooLongText{"Content", "String008"};   // [xxx] the font
 // A path that the system code page cannot spell and that has no short form.
 constexpr LanguageKey kUnspellablePathText{"Content", "String009"};
+// The Flash movie page's question when the movie needs a newer Flash Player than the one
+// installed: [xxx] the version it needs, [yyy] the installed one.
+constexpr LanguageKey kNewerMovieText{"Content", "String010"};
 
 // What the add-in tells the user.
 constexpr LanguageKey kPresentationUnsavedText{"AddIn", "String001"};

@@ -62,6 +62,55 @@ int FlashControlVersion(const std::string& file_name) {
   return LeadingNumber(middle);
 }
 
+namespace {
+
+constexpr bool kProcessIs64Bit = sizeof(void*) == 8;
+
+// What a control's name tells between "Flash" and ".ocx".
+std::string_view NameMiddle(const std::string& file_name) {
+  return std::string_view(file_name).substr(
+      kControlPrefix.size(), file_name.size() - kControlPrefix.size() - kControlExtension.size());
+}
+
+bool OfThisBitness(std::string_view middle) {
+  const bool named_64 = middle.substr(0, 3) == "64_";
+  const bool named_32 = middle.substr(0, 3) == "32_";
+  return kProcessIs64Bit ? named_64 : !named_64 || named_32;
+}
+
+// "32_11_2_202_228" 11.2; "10a" 10.0: the minor version follows the major one after "_".
+FlashPlayerVersion VersionOfName(const std::string& file_name) {
+  std::string_view middle = NameMiddle(file_name);
+  if (middle.substr(0, 3) == "32_" || middle.substr(0, 3) == "64_") middle.remove_prefix(3);
+  FlashPlayerVersion version{FlashControlVersion(file_name), 0};
+  const std::size_t digits = middle.find_first_not_of("0123456789");
+  if (digits != 0 && digits != std::string_view::npos && middle[digits] == '_' &&
+      digits + 1 < middle.size() && middle[digits + 1] >= '0' && middle[digits + 1] <= '9')
+    version.minor = LeadingNumber(middle.substr(digits + 1));
+  return version;
+}
+
+}  // namespace
+
+std::optional<FlashPlayerVersion> InstalledFlashPlayerVersion(FileSystem& file_system) {
+  const std::string windows_folder = file_system.WindowsFolder();
+  if (windows_folder.empty()) return std::nullopt;
+  std::optional<FlashPlayerVersion> newest;
+  for (const char* system_folder : kFlashFolders) {
+    const std::string folder = FlashFolderPath(windows_folder, system_folder);
+    for (const DirectoryEntry& entry : file_system.ListDirectory(folder, kControlPattern)) {
+      if (entry.is_directory || !IsControlName(entry.name) || !OfThisBitness(NameMiddle(entry.name)))
+        continue;
+      const std::optional<FileVersionNumber> resource =
+          file_system.FileVersion(folder + kPathSeparator + entry.name);
+      const FlashPlayerVersion version =
+          resource ? FlashPlayerVersion{resource->major, resource->minor} : VersionOfName(entry.name);
+      if (!newest || *newest < version) newest = version;
+    }
+  }
+  return newest;
+}
+
 int HighestFlashControlVersion(FileSystem& file_system) {
   const std::string windows_folder = file_system.WindowsFolder();
   // Without a Windows folder the paths would name folders at the root of the drive.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "dialog/flash_player_version.h"
 
 class FileSystem;
 class Registry;
@@ -17,6 +20,12 @@ int FlashControlVersion(const std::string& file_name);
 // The highest major version of the Flash controls ("Flash*.ocx") in the Flash folders
 // under the Windows folder; 0 when there is none. Missing folders hold none.
 int HighestFlashControlVersion(FileSystem& file_system);
+
+// The version of the newest Flash control of this process's bitness (a 32-bit process
+// loads "Flash32_..." and the controls from before Flash Player 11, whose names give no
+// bitness; a 64-bit one "Flash64_..."): from its version resource, else from its name
+// ("Flash32_11_2_202_228.ocx" 11.2, "Flash10a.ocx" 10.0). Nothing when there is none.
+std::optional<FlashPlayerVersion> InstalledFlashPlayerVersion(FileSystem& file_system);
 
 // True when the highest installed Flash control can play the players.
 bool FindFlashPlayer(FileSystem& file_system);

@@ -73,6 +73,7 @@ std::vector<Entry> AllEntries() {
   entries.push_back({"Content", "String006", kXxxAndYyy});
   entries.push_back({"Content", "String007", kXxx});
   entries.push_back({"Content", "String008", kXxx});
+  entries.push_back({"Content", "String010", kXxxAndYyy});
   for (const char* key : {"Message", "About", "Language", "Ok", "Cancel"}) {
     entries.push_back({"Common", key});
   }

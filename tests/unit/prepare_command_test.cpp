@@ -76,6 +76,9 @@ class DiskWithModuleFolder : public FileSystem {
   bool IsSameFile(const std::string& a, const std::string& b) override {
     return disk_.IsSameFile(a, b);
   }
+  std::optional<FileVersionNumber> FileVersion(const std::string& p) override {
+    return disk_.FileVersion(p);
+  }
   std::vector<DirectoryEntry> ListDirectory(const std::string& f, const std::string& p) override {
     return disk_.ListDirectory(f, p);
   }
