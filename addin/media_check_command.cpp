@@ -54,6 +54,7 @@ class MediaCheckCall {
     described.base = Wide(object.properties.base);
     described.embed_movie = object.properties.embed_movie ? 1 : 0;
     described.url = Wide(object.properties.url);
+    described.flash_vars = Wide(object.properties.flash_vars);
     return described;
   }
 
@@ -77,12 +78,13 @@ class MediaCheckCall {
     out[length] = L'\0';
   }
 
-  // Nothing may cross back into the dialog library as an exception.
+  // Nothing may cross back into the dialog library as an exception. `work` gives what the
+  // callback returns: 0 when it failed, with the reason.
   template <class Work>
   int32_t Guarded(wchar_t* error, int32_t size, Work work) const {
     std::string reason;
     try {
-      if (work(&reason)) return 1;
+      if (const int32_t done = work(&reason)) return done;
     } catch (const std::exception& failure) {
       reason = failure.what();
     }
@@ -93,10 +95,14 @@ class MediaCheckCall {
   static int32_t MEDIA_CHECK_STDCALL SaveCopy(void* context, const wchar_t* path, wchar_t* error,
                                              int32_t size) {
     auto* call = static_cast<MediaCheckCall*>(context);
-    return call->Guarded(error, size, [&](std::string* reason) {
+    return call->Guarded(error, size, [&](std::string* reason) -> int32_t {
       const std::optional<std::string> ansi = call->Ansi(path);
-      if (!ansi) return *reason = kUnspellable, false;
-      return office::SavePresentationCopy(call->presentation_, *ansi, reason);
+      if (!ansi) return *reason = kUnspellable, 0;
+      bool default_format = false;
+      if (!office::SavePresentationCopy(call->application_, call->presentation_, *ansi,
+                                        call->code_page_, reason, &default_format))
+        return 0;
+      return default_format ? kMediaCheckCopyInDefaultFormat : kMediaCheckCopyInItsFormat;
     });
   }
 

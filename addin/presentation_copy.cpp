@@ -5,7 +5,9 @@
 #include <memory>
 #include <tuple>
 
+#include "addin/copy_format.h"
 #include "addin/presentation_walk.h"
+#include "common/path.h"
 
 namespace office {
 namespace {
@@ -120,9 +122,15 @@ void SetFoundControls(Application& application, Presentation& copy, const MediaL
 
 }  // namespace
 
-bool SavePresentationCopy(Presentation& presentation, const std::string& path,
-                          std::string* error) {
-  const HResult status = presentation.SaveCopyAs(path);
+bool SavePresentationCopy(Application& application, Presentation& presentation,
+                          const std::string& path, unsigned code_page, std::string* error,
+                          bool* default_format) {
+  std::string version;
+  if (Failed(application.Version(&version))) version.clear();
+  const std::string name = SplitFolderAndName(path, code_page).name;
+  const CopyFormat format = CopyFormatFor(name, version);
+  *default_format = !format.known;
+  const HResult status = presentation.SaveCopyAs(path, format.format);
   if (!Failed(status)) return true;
   *error = StatusText("the copy of the presentation could not be saved", status);
   return false;

@@ -12,9 +12,13 @@
 
 namespace office {
 
-// Presentation.SaveCopyAs(path) in the presentation's own format. False with `error`.
-bool SavePresentationCopy(Presentation& presentation, const std::string& path,
-                          std::string* error);
+// Presentation.SaveCopyAs(path) in the format the copy's name asks for in this version of
+// PowerPoint (copy_format.h). False with `error`. `default_format` tells whether the
+// name's extension asked for no format this PowerPoint knows, so that the copy got the
+// default one.
+bool SavePresentationCopy(Application& application, Presentation& presentation,
+                          const std::string& path, unsigned code_page, std::string* error,
+                          bool* default_format);
 
 // A property of the control of one object of a walked list.
 struct ControlRewrite {

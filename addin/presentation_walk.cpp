@@ -129,7 +129,10 @@ HResult ReadFlash(ControlObject& object, ControlProperties* properties) {
   if (!Gave(status, flash)) return Failed(status) ? status : kNoInterface;
   if (Failed(status = flash->Movie(&properties->movie))) return status;
   if (Failed(status = flash->Base(&properties->base))) return status;
-  return flash->EmbedMovie(&properties->embed_movie);
+  if (Failed(status = flash->EmbedMovie(&properties->embed_movie))) return status;
+  // Controls before Flash Player 6 have no FlashVars: their movies read none.
+  if (Failed(flash->FlashVars(&properties->flash_vars))) properties->flash_vars.clear();
+  return kOk;
 }
 
 HResult ReadMediaPlayer(ControlObject& object, ControlProperties* properties) {

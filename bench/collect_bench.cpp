@@ -22,7 +22,8 @@ class CopyingListener : public CollectListener {
  public:
   explicit CopyingListener(std::string presentation) : presentation_(std::move(presentation)) {}
   bool Continue(const CollectProgress&) override { return true; }
-  bool SaveCopy(const std::string& path, std::string* error) override {
+  bool SaveCopy(const std::string& path, std::string* error, bool* default_format) override {
+    *default_format = false;
     return SystemFileSystem().CopyReplacing(presentation_, path, error) == CopyError::kNone;
   }
   bool SetCopyControls(const std::string&, const std::vector<PropertyRewrite>&,

@@ -18,17 +18,59 @@ namespace {
 using Json = nlohmann::ordered_json;
 constexpr unsigned kUtf8CodePage = 65001;  // as Windows numbers UTF-8
 
-// The properties the tool takes, and the control each belongs to.
+// What a property is to the files an object needs.
+enum class PropertyUse { kMovie, kBase, kEmbedMovie, kFlashVars, kUrl, kNoFile };
+
 struct PropertyRow {
   const char* name;
-  MediaControl control;
+  PropertyUse use;
 };
-constexpr PropertyRow kProperties[] = {
-    {"Movie", MediaControl::kShockwaveFlash},
-    {"Base", MediaControl::kShockwaveFlash},
-    {"EmbedMovie", MediaControl::kShockwaveFlash},
-    {"URL", MediaControl::kMediaPlayer},
+
+// The Shockwave Flash control's properties, as Adobe's "Flash OBJECT and EMBED tag
+// attributes" and the control's own type library publish them ("Play" is the tag's name
+// of "Playing"); only the first four tell where files are.
+constexpr PropertyRow kFlashProperties[] = {
+    {"Movie", PropertyUse::kMovie},           {"Base", PropertyUse::kBase},
+    {"EmbedMovie", PropertyUse::kEmbedMovie}, {"FlashVars", PropertyUse::kFlashVars},
+    {"Src", PropertyUse::kNoFile},            {"Quality", PropertyUse::kNoFile},
+    {"Quality2", PropertyUse::kNoFile},       {"Loop", PropertyUse::kNoFile},
+    {"Play", PropertyUse::kNoFile},           {"Playing", PropertyUse::kNoFile},
+    {"WMode", PropertyUse::kNoFile},          {"Menu", PropertyUse::kNoFile},
+    {"Scale", PropertyUse::kNoFile},          {"ScaleMode", PropertyUse::kNoFile},
+    {"SAlign", PropertyUse::kNoFile},         {"AlignMode", PropertyUse::kNoFile},
+    {"BGColor", PropertyUse::kNoFile},        {"BackgroundColor", PropertyUse::kNoFile},
+    {"DeviceFont", PropertyUse::kNoFile},     {"SWRemote", PropertyUse::kNoFile},
+    {"AllowScriptAccess", PropertyUse::kNoFile}, {"AllowNetworking", PropertyUse::kNoFile},
+    {"AllowFullScreen", PropertyUse::kNoFile},   {"AllowFullScreenInteractive", PropertyUse::kNoFile},
+    {"SeamlessTabbing", PropertyUse::kNoFile},   {"FrameNum", PropertyUse::kNoFile},
+    {"Profile", PropertyUse::kNoFile},        {"ProfileAddress", PropertyUse::kNoFile},
+    {"ProfilePort", PropertyUse::kNoFile},    {"IsDependent", PropertyUse::kNoFile},
 };
+
+// The Windows Media Player control's properties and those of its settings object, as
+// Microsoft's Windows Media Player SDK lists them for the control in a page (its PARAM
+// names); only URL tells where a file is.
+constexpr PropertyRow kMediaPlayerProperties[] = {
+    {"URL", PropertyUse::kUrl},               {"autoStart", PropertyUse::kNoFile},
+    {"uiMode", PropertyUse::kNoFile},         {"stretchToFit", PropertyUse::kNoFile},
+    {"enableContextMenu", PropertyUse::kNoFile}, {"enabled", PropertyUse::kNoFile},
+    {"fullScreen", PropertyUse::kNoFile},     {"windowlessVideo", PropertyUse::kNoFile},
+    {"balance", PropertyUse::kNoFile},        {"baseURL", PropertyUse::kNoFile},
+    {"captioningID", PropertyUse::kNoFile},   {"currentMarker", PropertyUse::kNoFile},
+    {"currentPosition", PropertyUse::kNoFile}, {"defaultFrame", PropertyUse::kNoFile},
+    {"invokeURLs", PropertyUse::kNoFile},     {"mute", PropertyUse::kNoFile},
+    {"playCount", PropertyUse::kNoFile},      {"rate", PropertyUse::kNoFile},
+    {"SAMIFileName", PropertyUse::kNoFile},   {"SAMILang", PropertyUse::kNoFile},
+    {"SAMIStyle", PropertyUse::kNoFile},      {"volume", PropertyUse::kNoFile},
+    {"enableErrorDialogs", PropertyUse::kNoFile},
+};
+
+template <std::size_t N>
+const PropertyRow* FindRow(const PropertyRow (&rows)[N], const std::string& name) {
+  for (const PropertyRow& row : rows)
+    if (EqualsIgnoringAsciiCase(name, row.name)) return &row;
+  return nullptr;
+}
 
 // A Boolean as a script writes it, or as the control's VARIANT_BOOL reads (-1).
 bool ParseFlag(const std::string& text, bool* value) {
@@ -45,18 +87,26 @@ std::string SetProperty(const std::string& pair, MediaControl control, ControlPr
   if (equals == std::string::npos) return "--property: NAME=VALUE expected, not " + pair;
   const std::string name = pair.substr(0, equals);
   const std::string value = pair.substr(equals + 1);
-  for (const PropertyRow& row : kProperties) {
-    if (!EqualsIgnoringAsciiCase(name, row.name)) continue;
-    if (row.control != control)
-      return "--property: " + name + " is not a property of " + MediaControlName(control);
-    if (EqualsIgnoringAsciiCase(name, "Movie")) p->movie = value;
-    if (EqualsIgnoringAsciiCase(name, "Base")) p->base = value;
-    if (EqualsIgnoringAsciiCase(name, "URL")) p->url = value;
-    if (EqualsIgnoringAsciiCase(name, "EmbedMovie") && !ParseFlag(value, &p->embed_movie))
-      return "--property: EmbedMovie takes true or false, not " + value;
-    return std::string();
+  const bool flash = control == MediaControl::kShockwaveFlash;
+  const PropertyRow* row =
+      flash ? FindRow(kFlashProperties, name) : FindRow(kMediaPlayerProperties, name);
+  if (!row) {
+    const bool other = flash ? FindRow(kMediaPlayerProperties, name) : FindRow(kFlashProperties, name);
+    return other ? "--property: " + name + " is not a property of " + MediaControlName(control)
+                 : "--property: no property " + name;
   }
-  return "--property: no property " + name;
+  switch (row->use) {
+    case PropertyUse::kMovie: p->movie = value; break;
+    case PropertyUse::kBase: p->base = value; break;
+    case PropertyUse::kFlashVars: p->flash_vars = value; break;
+    case PropertyUse::kUrl: p->url = value; break;
+    case PropertyUse::kNoFile: break;
+    case PropertyUse::kEmbedMovie:
+      if (!ParseFlag(value, &p->embed_movie))
+        return "--property: EmbedMovie takes true or false, not " + value;
+      break;
+  }
+  return std::string();
 }
 
 class NeedsRun {

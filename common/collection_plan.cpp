@@ -1,5 +1,6 @@
 #include "common/collection_plan.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/address_rewrite.h"
@@ -37,6 +38,18 @@ bool IsCollectable(const NeededFile& file) {
 // A file whose name is written relative to its album folder: it goes where the folder goes.
 bool FollowsAlbum(const NeededFile& file) {
   return file.place == NamePlace::kPictureList || file.place == NamePlace::kAlbumFolder;
+}
+
+// The address a rewrite starts from. A name in FlashVars that changes moves all of
+// FlashVars into the address's query, which the players then read instead (Flash Player
+// hands a movie both anyway), so the copy's control needs no property beyond Movie.
+std::string WithFlashVars(const MediaObject& object, const MovieRewrite& movie) {
+  const bool renamed_there = std::any_of(
+      object.needs.files.begin(), object.needs.files.end(), [&movie](const NeededFile& file) {
+        return file.place == NamePlace::kFlashVars && movie.values.count(file.variable);
+      });
+  if (!renamed_there) return object.properties.movie;
+  return object.properties.movie + "?" + object.properties.flash_vars;
 }
 
 // The relative name as the players' addresses write it, with "/".
@@ -213,12 +226,19 @@ std::string Planner::FreeDestination(const std::string& preferred) {
   }
 }
 
-// The same name, or one inside the other: a file cannot be a folder too.
+// The same name, or one inside the other (a file cannot be a folder too), as Windows
+// compares names: "caf\xE9.swf" and "CAF\xC9.swf" are one file there.
 bool Planner::Clashes(const std::string& destination) const {
-  for (const std::string& taken : taken_)
-    if (EqualIgnoringCase(taken, destination, code_page()) ||
-        PathBelow(taken, destination, code_page()) || PathBelow(destination, taken, code_page()))
-      return true;
+  const std::vector<std::string> wanted = NameSegments(destination, code_page());
+  for (const std::string& taken : taken_) {
+    const std::vector<std::string> given = NameSegments(taken, code_page());
+    if (wanted.empty() || given.empty()) continue;
+    const std::size_t shared = std::min(wanted.size(), given.size());
+    bool same = true;
+    for (std::size_t at = 0; same && at < shared; ++at)
+      same = converter_.SameFileName(wanted[at], given[at], code_page());
+    if (same) return true;
+  }
   return false;
 }
 
@@ -263,7 +283,7 @@ void Planner::Rewrite(std::size_t index, const std::vector<std::string>& destina
         NeedsNewName(needs.files[at], destinations[at], base_is_folder || new_base))
       SetName(needs.files[at], destinations[at], &movie, &rewrite);
   if (movie.movie || !movie.values.empty())
-    rewrite.movie = RewriteMovieAddress(object.properties.movie, movie);
+    rewrite.movie = RewriteMovieAddress(WithFlashVars(object, movie), movie);
   if (new_base) rewrite.base = kPresentationFolderBase;
   if (rewrite.movie || rewrite.base || rewrite.url) plan_.rewrites.push_back(std::move(rewrite));
 }
@@ -283,6 +303,7 @@ void Planner::SetName(const NeededFile& file, const std::string& destination, Mo
   switch (file.place) {
     case NamePlace::kMovieAddress: movie->movie = address; break;
     case NamePlace::kMovieQuery:
+    case NamePlace::kFlashVars:
       movie->values[file.variable] = EncodeQueryValue(address, converter_, code_page());
       break;
     case NamePlace::kUrl: rewrite->url = destination; break;

@@ -106,7 +106,9 @@ bool Collector::PrepareFolder() {
 
 bool Collector::SaveCopy() {
   std::string error;
-  if (listener_.SaveCopy(InFolder(plan_.presentation_name), &error)) return true;
+  if (listener_.SaveCopy(InFolder(plan_.presentation_name), &error,
+                         &report_.copy_in_default_format))
+    return true;
   report_.outcome = CollectOutcome::kFailed;
   report_.error = "the presentation's copy could not be saved: " + error;
   return false;

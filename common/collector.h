@@ -29,8 +29,10 @@ class CollectListener {
   virtual ~CollectListener() = default;
   // Asked before each file and between its chunks; false is Cancel.
   virtual bool Continue(const CollectProgress& progress) = 0;
-  // Saves the presentation's copy at `path`, in its own format.
-  virtual bool SaveCopy(const std::string& path, std::string* error) = 0;
+  // Saves the presentation's copy at `path`, in the format its name asks for;
+  // `default_format` tells when the name asks for none PowerPoint knows, so that the copy
+  // got PowerPoint's default one.
+  virtual bool SaveCopy(const std::string& path, std::string* error, bool* default_format) = 0;
   // Opens the copy at `path` without a window, gives its controls the rewrites, saves
   // and closes it.
   virtual bool SetCopyControls(const std::string& path, const std::vector<PropertyRewrite>& rewrites,
@@ -73,6 +75,7 @@ struct CollectReport {
   std::vector<FailedCopy> failed;
   std::vector<LeftOut> left_out;    // from the plan: missing, unreadable, refused
   std::vector<PropertyRewrite> rewrites;
+  bool copy_in_default_format = false;  // the copy's name, not its body, may mislead
   bool controls_set = false;        // the rewrites are in the copy (true when there are none)
   std::string controls_error;
 };

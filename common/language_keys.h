@@ -80,6 +80,9 @@ constexpr LanguageKey kUnspellablePathText{"Content", "String009"};
 // A file chosen as a Flash movie that has no SWF signature or no whole frame; the add-in
 // tells the same of a movie that changed before it was inserted.
 constexpr LanguageKey kNotAMovieText{"Content", "String010"};          // [xxx] the file
+// The Flash movie page's question when the movie needs a newer Flash Player than the one
+// installed: [xxx] the version it needs, [yyy] the installed one.
+constexpr LanguageKey kNewerMovieText{"Content", "String011"};
 
 // What the add-in tells the user.
 constexpr LanguageKey kPresentationUnsavedText{"AddIn", "String001"};
@@ -174,6 +177,8 @@ constexpr LanguageKey kRefusedReport{"MediaCheck", "ReportRefused"};       // [x
 constexpr LanguageKey kCopiedReport{"MediaCheck", "ReportCopied"};          // [xxx] how many
 constexpr LanguageKey kLeftOutReport{"MediaCheck", "ReportLeftOut"};  // [xxx] file, [yyy] why
 constexpr LanguageKey kCopyFailedReport{"MediaCheck", "ReportCopyFailed"};  // [xxx] file, [yyy] why
+// [xxx] the copy's name
+constexpr LanguageKey kDefaultFormatReport{"MediaCheck", "ReportDefaultFormat"};
 constexpr LanguageKey kControlsSetReport{"MediaCheck", "ReportControlsSet"};
 constexpr LanguageKey kControlsNotSetReport{"MediaCheck", "ReportControlsNotSet"};  // [xxx] why
 constexpr LanguageKey kUnspellablePresentationText{"MediaCheck", "UnspellablePresentation"};

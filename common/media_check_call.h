@@ -41,6 +41,7 @@ struct MediaCheckObject {
   const wchar_t* base;
   std::int32_t embed_movie;
   const wchar_t* url;  // Windows Media Player
+  const wchar_t* flash_vars;  // Shockwave Flash
 };
 
 // A property of one object of the list that the presentation's copy must be given.
@@ -52,10 +53,18 @@ struct MediaCheckRewrite {
 
 // What only the add-in can do. Each returns nonzero on success; on failure it writes the
 // reason, NUL-terminated, into `error` (at most `error_size` characters with the NUL).
+
+// What save_copy returns when it saved.
+enum MediaCheckCopySaved : std::int32_t {
+  kMediaCheckCopyInItsFormat = 1,
+  // The copy's extension names no format this PowerPoint saves in: it got PowerPoint's
+  // default format, which the name may not tell.
+  kMediaCheckCopyInDefaultFormat = 2,
+};
 struct MediaCheckCallbacks {
   void* context;
-  // Saves a copy of the presentation at `path`, in the presentation's own format; the
-  // presentation itself is not touched.
+  // Saves a copy of the presentation at `path`, in the format its extension names (a
+  // MediaCheckCopySaved); the presentation itself is not touched.
   std::int32_t(MEDIA_CHECK_STDCALL* save_copy)(void* context, const wchar_t* path,
                                                wchar_t* error, std::int32_t error_size);
   // Opens the copy at `path` without a window, gives the controls of the objects the

@@ -187,6 +187,7 @@ class NeedsFinder {
   NeedsContext& context_;
   const std::string folder_;  // the presentation folder, with its separator
   ObjectNeeds needs_;
+  NamePlace variables_place_ = NamePlace::kMovieQuery;  // where the players read variables
 };
 
 ObjectNeeds NeedsFinder::FlashNeeds(const ControlProperties& properties) {
@@ -199,8 +200,13 @@ ObjectNeeds NeedsFinder::FlashNeeds(const ControlProperties& properties) {
   const Folder base = BaseFolder(properties.base);
   needs_.base_folder = base.path;
   needs_.base_outside = !base.path.empty() && !PathBelow(base.path, folder_, context_.code_page);
-  const MovieAddress address = SplitMovieAddress(properties.movie);
+  MovieAddress address = SplitMovieAddress(properties.movie);
   if (address.movie.empty()) return std::move(needs_);
+  // Without a query in the address, the players take their variables from FlashVars.
+  if (!address.has_query && !properties.flash_vars.empty()) {
+    address.encoded = SplitFlashVars(properties.flash_vars);
+    variables_place_ = NamePlace::kFlashVars;
+  }
   // A movie from the web reads its files from there.
   if (HasNonFileScheme(address.movie)) {
     needs_.web_addresses.push_back(address.movie);
@@ -320,13 +326,13 @@ void NeedsFinder::AddPlayerFiles(InsertKind player, const MovieAddress& address,
     case PlayerReads::kNothing: return;
     case PlayerReads::kAlbum: return AddAlbum(address, base);
     case PlayerReads::kFile: {
-      const Naming naming{query.role, NamePlace::kMovieQuery, "file"};
+      const Naming naming{query.role, variables_place_, "file"};
       if (std::optional<std::string> file = Decoded(address, naming); file && !file->empty())
         AddRelative(naming, *file, base);
       return;
     }
     case PlayerReads::kPage: {
-      const Naming naming{query.role, NamePlace::kMovieQuery, "url"};
+      const Naming naming{query.role, variables_place_, "url"};
       if (std::optional<std::string> url = Decoded(address, naming); url && !url->empty())
         AddAddress(naming, *url, base);
       return;
@@ -346,7 +352,7 @@ std::optional<std::string> NeedsFinder::Decoded(const MovieAddress& address, con
 }
 
 void NeedsFinder::AddAlbum(const MovieAddress& address, const Folder& base) {
-  const Naming folder_naming{NeedRole::kAlbumFolder, NamePlace::kMovieQuery, "folder"};
+  const Naming folder_naming{NeedRole::kAlbumFolder, variables_place_, "folder"};
   std::optional<std::string> folder = Decoded(address, folder_naming);
   if (address.encoded.count("folder") && !folder) return;
   const std::string name = folder && !folder->empty() ? *folder : kDefaultAlbumFolder;
@@ -565,6 +571,7 @@ const char* NamePlaceName(NamePlace place) {
   switch (place) {
     case NamePlace::kMovieAddress: return "movie-address";
     case NamePlace::kMovieQuery: return "movie-query";
+    case NamePlace::kFlashVars: return "flash-vars";
     case NamePlace::kUrl: return "url";
     case NamePlace::kPictureList: return "picture-list";
     case NamePlace::kAlbumFolder: return "album-folder";

@@ -37,6 +37,7 @@ struct ControlProperties {
   std::string base;
   bool embed_movie = false;
   std::string url;
+  std::string flash_vars;  // read by the players only when the movie's address has no "?"
 };
 
 // What a file is to the object.
@@ -83,6 +84,7 @@ enum class NeedReason {
 enum class NamePlace {
   kMovieAddress,  // Movie, the address before "?"
   kMovieQuery,    // Movie, the value of the query variable `variable`
+  kFlashVars,     // FlashVars, the value of its variable `variable` (the address has no "?")
   kUrl,           // URL of the Media Player control
   kPictureList,   // a name in the album's images.xml: it follows its album folder
   kAlbumFolder,   // made from the album folder ("images.xml", or "music" inside it):

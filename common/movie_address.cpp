@@ -57,23 +57,29 @@ std::string DecodedName(const std::string& name) {
 
 }  // namespace
 
-MovieAddress SplitMovieAddress(const std::string& address) {
-  MovieAddress result;
-  const std::size_t question = address.find('?');
-  result.movie = address.substr(0, question);
-  if (question == std::string::npos) return result;
-  std::string query = address.substr(question + 1);
-  query = query.substr(0, query.find('#'));
+std::map<std::string, std::string> SplitFlashVars(const std::string& query) {
+  std::map<std::string, std::string> variables;
   for (std::size_t start = 0; start <= query.size();) {
     std::size_t end = query.find('&', start);
     if (end == std::string::npos) end = query.size();
     const std::string pair = query.substr(start, end - start);
     const std::size_t equals = pair.find('=');
     if (!pair.empty())
-      result.encoded.emplace(DecodedName(pair.substr(0, equals)),
-                             equals == std::string::npos ? "" : pair.substr(equals + 1));
+      variables.emplace(DecodedName(pair.substr(0, equals)),
+                        equals == std::string::npos ? "" : pair.substr(equals + 1));
     start = end + 1;
   }
+  return variables;
+}
+
+MovieAddress SplitMovieAddress(const std::string& address) {
+  MovieAddress result;
+  const std::size_t question = address.find('?');
+  result.movie = address.substr(0, question);
+  result.has_query = question != std::string::npos;
+  if (!result.has_query) return result;
+  const std::string query = address.substr(question + 1);
+  result.encoded = SplitFlashVars(query.substr(0, query.find('#')));
   return result;
 }
 

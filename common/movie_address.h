@@ -14,9 +14,14 @@
 struct MovieAddress {
   std::string movie;                           // as written
   std::map<std::string, std::string> encoded;  // variable name (decoded) -> value as written
+  bool has_query = false;                      // a "?" follows the movie
 };
 
 MovieAddress SplitMovieAddress(const std::string& address);
+
+// The variables of a Flash control's FlashVars ("a=1&b=2"), read as a query is read but
+// to the end: no "#" ends them there.
+std::map<std::string, std::string> SplitFlashVars(const std::string& flash_vars);
 
 // `value` with its percent escapes undone as the players undo them: a run of escapes
 // is read as UTF-8, or byte for byte (each byte the character of that number) when it

@@ -82,21 +82,68 @@ int FlashControlVersion(const std::string& file_name) {
   return LeadingNumber(middle);
 }
 
-int HighestFlashControlVersion(FileSystem& file_system, ProcessBitness bitness) {
+namespace {
+
+// What a control's name tells between "Flash" and ".ocx".
+std::string_view NameMiddle(const std::string& file_name) {
+  return std::string_view(file_name).substr(
+      kControlPrefix.size(), file_name.size() - kControlPrefix.size() - kControlExtension.size());
+}
+
+// "32_11_2_202_228" 11.2; "10a" 10.0: the minor version follows the major one after "_".
+FlashPlayerVersion VersionOfName(const std::string& file_name) {
+  std::string_view middle = NameMiddle(file_name);
+  if (middle.substr(0, 3) == "32_" || middle.substr(0, 3) == "64_") middle.remove_prefix(3);
+  FlashPlayerVersion version{FlashControlVersion(file_name), 0};
+  const std::size_t digits = middle.find_first_not_of("0123456789");
+  if (digits != 0 && digits != std::string_view::npos && middle[digits] == '_' &&
+      digits + 1 < middle.size() && middle[digits + 1] >= '0' && middle[digits + 1] <= '9')
+    version.minor = LeadingNumber(middle.substr(digits + 1));
+  return version;
+}
+
+// A control that a process of the place's bitness can load.
+bool LoadableControl(const DirectoryEntry& entry, const FlashControlPlace& place) {
+  return !entry.is_directory && IsControlName(entry.name) &&
+         StartsWithIgnoringAsciiCase(entry.name, kSixtyFourBitPrefix) ==
+             place.sixty_four_bit_controls;
+}
+
+// Calls `seen(folder, name)` for each control that a process of `bitness` can load.
+template <typename Seen>
+void ForEachLoadableControl(FileSystem& file_system, ProcessBitness bitness, Seen seen) {
   const std::string windows_folder = file_system.WindowsFolder();
   // Without a Windows folder the paths would name folders at the root of the drive.
-  if (windows_folder.empty()) return 0;
+  if (windows_folder.empty()) return;
   const FlashControlPlace& place = PlaceFor(bitness);
-  int highest = 0;
   for (const char* system_folder : place.system_folders) {
     if (!system_folder) continue;
     const std::string folder = FlashFolderPath(windows_folder, system_folder);
     for (const DirectoryEntry& entry : file_system.ListDirectory(folder, kControlPattern))
-      if (!entry.is_directory && IsControlName(entry.name) &&
-          StartsWithIgnoringAsciiCase(entry.name, kSixtyFourBitPrefix) ==
-              place.sixty_four_bit_controls)
-        highest = std::max(highest, FlashControlVersion(entry.name));
+      if (LoadableControl(entry, place)) seen(folder, entry.name);
   }
+}
+
+}  // namespace
+
+std::optional<FlashPlayerVersion> InstalledFlashPlayerVersion(FileSystem& file_system,
+                                                              ProcessBitness bitness) {
+  std::optional<FlashPlayerVersion> newest;
+  ForEachLoadableControl(file_system, bitness, [&](const std::string& folder, const std::string& name) {
+    const std::optional<FileVersionNumber> resource =
+        file_system.FileVersion(folder + kPathSeparator + name);
+    const FlashPlayerVersion version =
+        resource ? FlashPlayerVersion{resource->major, resource->minor} : VersionOfName(name);
+    if (!newest || *newest < version) newest = version;
+  });
+  return newest;
+}
+
+int HighestFlashControlVersion(FileSystem& file_system, ProcessBitness bitness) {
+  int highest = 0;
+  ForEachLoadableControl(file_system, bitness, [&](const std::string&, const std::string& name) {
+    highest = std::max(highest, FlashControlVersion(name));
+  });
   return highest;
 }
 

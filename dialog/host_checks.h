@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "dialog/flash_player_version.h"
 #include "dialog/process_bitness.h"
 
 class FileSystem;
@@ -23,6 +25,13 @@ int FlashControlVersion(const std::string& file_name);
 // only System32, the 64-bit folder, and counts only "Flash64_" controls.
 int HighestFlashControlVersion(FileSystem& file_system,
                                ProcessBitness bitness = ProcessBitness::k32);
+
+// The version of the newest Flash control that a process of `bitness` can load (as
+// HighestFlashControlVersion chooses the controls): from its version resource, else from
+// its name ("Flash32_11_2_202_228.ocx" 11.2, "Flash10a.ocx" 10.0). Nothing when there is
+// none.
+std::optional<FlashPlayerVersion> InstalledFlashPlayerVersion(
+    FileSystem& file_system, ProcessBitness bitness = ProcessBitness::k32);
 
 // True when the highest installed Flash control that a process of `bitness` can load
 // can play the players.

@@ -1,6 +1,9 @@
 #include "memory_office/recording_office.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "common/ascii.h"
 
 namespace {
 
@@ -32,6 +35,50 @@ std::string FullNameOf(const RecordingOffice::PresentationState& state) {
   const char last = state.folder.back();
   const bool ends_with_separator = last == '\\' || last == '/';
   return state.folder + (ends_with_separator ? "" : "\\") + state.file_name;
+}
+
+// What PowerPoint writes for each format it is given, and the extension that names such
+// a body; the default is the version's own presentation body.
+struct Body {
+  int32_t format;
+  const char* extension;
+  bool open_xml;
+};
+
+constexpr Body kBodies[] = {
+    {1, ".ppt", false},   {5, ".pot", false},   {7, ".pps", false},
+    {24, ".pptx", true},  {25, ".pptm", true},  {26, ".potx", true},
+    {27, ".potm", true},  {28, ".ppsx", true},  {29, ".ppsm", true},
+};
+constexpr int32_t kDefaultFormat = 11;
+
+std::string LowerExtension(const std::string& name) {
+  const std::size_t dot = name.find_last_of('.');
+  std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+  for (char& c : extension) c = AsciiLower(c);
+  return extension;
+}
+
+const Body* BodyNamedBy(const std::string& extension) {
+  for (const Body& body : kBodies)
+    if (extension == body.extension) return &body;
+  return nullptr;
+}
+
+const Body* BodyOfFormat(int32_t format) {
+  for (const Body& body : kBodies)
+    if (body.format == format) return &body;
+  return nullptr;
+}
+
+// A name no format names takes any body, as a user may call a file what he likes.
+bool BodyFitsName(const std::string& name, int32_t format, const std::string& version) {
+  const bool open_xml_known = std::atoi(version.c_str()) >= 12;
+  if (format == kDefaultFormat) format = open_xml_known ? 24 : 1;
+  const Body* written = BodyOfFormat(format);
+  if (!written || (written->open_xml && !open_xml_known)) return false;
+  const Body* named = BodyNamedBy(LowerExtension(name));
+  return !named || named == written;
 }
 
 }  // namespace
@@ -116,6 +163,9 @@ struct RecordingOffice::FlashObject : Part, office::ShockwaveFlash {
   }
   office::HResult EmbedMovie(bool* embed) override {
     return office->GetProperty(*this, "Flash", "EmbedMovie", embed);
+  }
+  office::HResult FlashVars(std::string* flash_vars) override {
+    return office->GetProperty(*this, "Flash", "FlashVars", flash_vars);
   }
 };
 
@@ -351,10 +401,14 @@ struct RecordingOffice::PresentationObject : Part, office::Presentation {
     state().saved = true;
     return status;
   }
-  office::HResult SaveCopyAs(const std::string& path) override {
-    office::HResult status = office->Call("Presentation.SaveCopyAs", Text(path));
+  office::HResult SaveCopyAs(const std::string& path, int32_t format) override {
+    office::HResult status =
+        office->Call("Presentation.SaveCopyAs", Text(path) + ", " + std::to_string(format));
     if (office::Failed(status)) return status;
+    if (!BodyFitsName(path.substr(NameStart(path)), format, office->version_))
+      return office::kInvalidArgument;
     PresentationState copy = state();
+    copy.format = format;
     copy.folder = path.substr(0, NameStart(path) > 0 ? NameStart(path) - 1 : 0);
     copy.file_name = path.substr(NameStart(path));
     copy.saved = true;

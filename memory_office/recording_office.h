@@ -23,6 +23,10 @@
 // slide and title masters) and custom layouts; shapes may be placed on any of them
 // before the add-in runs. Shapes the add-in adds go on the current slide, the first.
 //
+// SaveCopyAs refuses a format whose body the copy's extension does not name (a ".ppt"
+// given an Open XML body, as PowerPoint 2007 and later write by default), and the Open
+// XML formats before PowerPoint 2007: a real save would leave a file that will not open.
+//
 // Every call succeeds and hands back its object unless a subclass decides otherwise
 // (see the protected members), which is how tests make calls fail.
 class RecordingOffice : public office::Application {
@@ -58,6 +62,8 @@ class RecordingOffice : public office::Application {
     bool saved = true;
     std::size_t saves = 0;
     bool closed = false;
+    // The PpSaveAsFileType that SaveCopyAs wrote this copy in; 0 when it did not write it.
+    int32_t format = 0;
   };
 
   RecordingOffice();

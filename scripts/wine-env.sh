@@ -14,6 +14,21 @@ unset _default_prefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# Where the scenarios pictured for the README run: a presentation where a user keeps
+# one, on the prefix's own C: drive, so that no build folder shows in the pictures. The
+# run's files are moved to the test's own folder afterwards.
+wine_documents_folder() {
+  echo "$WINEPREFIX/drive_c/users/Public/Documents/Talk"
+}
+
+# Moves what a run left in `run` to the test's folder `work`, when they differ.
+wine_keep_run() {
+  local run=$1 work=$2
+  [ "$run" = "$work" ] && return 0
+  cp -r "$run"/. "$work"/
+  rm -rf "$run"
+}
+
 # Debian's Wine looks for its own fonts (package fonts-wine) in a folder that does not
 # resolve, so a prefix has neither Tahoma, the dialogs' font, nor Marlett, whose glyphs
 # the caption buttons are (the close box shows the letter "r"). A prefix's own Fonts

@@ -64,6 +64,7 @@ std::string HostRecord(const RecordingOffice& office, const CommandBarModel& bar
   for (const RecordingOffice::PresentationState* copy : office.opened())
     copies.push_back({{"folder", to_utf8(copy->folder)},
                       {"file", to_utf8(copy->file_name)},
+                      {"format", copy->format},
                       {"saves", copy->saves},
                       {"closed", copy->closed},
                       {"shapes", shapes_of(*copy)}});

@@ -15,7 +15,8 @@
 //   saves         how many times the presentation was saved
 //   saved         the presentation's Saved state at the end
 //   copies        the copies opened by Presentations.Open (the add-in's collection):
-//                 folder, file, saves, closed, and their shapes as they ended up
+//                 folder, file, format (the PpSaveAsFileType SaveCopyAs was given),
+//                 saves, closed, and their shapes as they ended up
 //   connected     whether OnConnection succeeded
 //   disconnected  whether OnDisconnection was called and succeeded
 //   ribbon        (versions with a ribbon, for an add-in with IRibbonExtensibility)

@@ -96,6 +96,7 @@ bool ReadPresentationJson(const std::string& text, TextConversion to_ansi,
     read.file_name = to_ansi(json.value("file", "Presentation.ppt"));
     read.slides = json.value("slides", 1);
     read.has_title_master = json.value("title_master", false);
+    read.format = json.value("format", 0);
     if (json.contains("designs")) read.designs.clear();
     for (const Json& design : json.value("designs", Json::array())) {
       RecordingOffice::DesignState d{to_ansi(design.value("name", "")), {},
@@ -128,10 +129,11 @@ std::string PresentationJson(const RecordingOffice::PresentationState& state,
   Json shapes = Json::array();
   for (const RecordingOffice::RecordedShape& shape : state.shapes)
     if (!shape.deleted) shapes.push_back(ShapeJson(shape, to_utf8));
-  const Json json = {{"file", to_utf8(state.file_name)},
-                     {"slides", state.slides},
-                     {"title_master", state.has_title_master},
-                     {"designs", designs},
-                     {"shapes", shapes}};
+  Json json = {{"file", to_utf8(state.file_name)},
+               {"slides", state.slides},
+               {"title_master", state.has_title_master},
+               {"designs", designs},
+               {"shapes", shapes}};
+  if (state.format != 0) json["format"] = state.format;
   return json.dump(2) + "\n";
 }

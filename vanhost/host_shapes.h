@@ -11,7 +11,8 @@
 //   {"file": "talk.ppt", "slides": 2, "title_master": false,
 //    "designs": [{"name": "Office Theme", "layouts": ["Title Only"], "title_master": false}],
 //    "shapes": [<shape>...]}
-// every member optional (one slide, one design "Office Theme", no shapes). A shape is
+// every member optional (one slide, one design "Office Theme", no shapes); a copy also
+// holds "format", the PpSaveAsFileType it was saved in. A shape is
 // written as the record writes it (class, left, top, width, height, properties in the
 // order set) with its place ({"kind": "slide", "slide": 2}, {"kind": "master", "name":
 // "Office Theme"}, {"kind": "title master"} or, for a design's own, {"kind": "title

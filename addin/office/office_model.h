@@ -20,6 +20,7 @@ using HResult = int32_t;
 constexpr HResult kOk = 0;
 constexpr HResult kFail = static_cast<HResult>(0x80004005u);         // E_FAIL
 constexpr HResult kNoInterface = static_cast<HResult>(0x80004002u);  // E_NOINTERFACE
+constexpr HResult kInvalidArgument = static_cast<HResult>(0x80070057u);  // E_INVALIDARG
 // HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION): a text that names a file holds a
 // character the system code page cannot spell.
 constexpr HResult kUnspellableText = static_cast<HResult>(0x80070459u);
@@ -59,6 +60,8 @@ class ShockwaveFlash {
   virtual HResult Movie(std::string* movie) = 0;
   virtual HResult Base(std::string* base) = 0;
   virtual HResult EmbedMovie(bool* embed) = 0;
+  // The variables the movie reads when its address has no query (Flash Player 6 on).
+  virtual HResult FlashVars(std::string* flash_vars) = 0;
 };
 
 // The automation object of the control that a shape holds (OLEFormat.Object), asked
@@ -172,9 +175,9 @@ class Presentation {
   // The folder and the file's name; the name alone when it was never saved.
   virtual HResult FullName(std::string* full_name) = 0;
   virtual HResult Save() = 0;
-  // Saves a copy at `path` in the presentation's own format, leaving the presentation
-  // as it was (its name, its Saved state).
-  virtual HResult SaveCopyAs(const std::string& path) = 0;
+  // Saves a copy at `path` in `file_format` (a PpSaveAsFileType), leaving the
+  // presentation as it was (its name, its Saved state).
+  virtual HResult SaveCopyAs(const std::string& path, int32_t file_format) = 0;
   virtual HResult Close() = 0;
   // Whether nothing changed since the last save (Saved, an MsoTriState).
   virtual HResult Saved(bool* saved) = 0;

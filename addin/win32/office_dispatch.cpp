@@ -121,6 +121,9 @@ class ShockwaveFlashAdapter : public office::ShockwaveFlash, public DispatchAdap
   HResult Movie(std::string* movie) override { return GetExactText(object(), "Movie", movie); }
   HResult Base(std::string* base) override { return GetExactText(object(), "Base", base); }
   HResult EmbedMovie(bool* embed) override { return GetFlag(object(), "EmbedMovie", embed); }
+  HResult FlashVars(std::string* flash_vars) override {
+    return GetExactText(object(), "FlashVars", flash_vars);
+  }
 };
 
 class ControlObjectAdapter : public office::ControlObject, public DispatchAdapter {
@@ -279,8 +282,8 @@ class PresentationAdapter : public office::Presentation, public DispatchAdapter 
   }
   HResult Save() override { return DispatchCall(object(), "Save", {}); }
   // No format: the copy is saved in the presentation's own.
-  HResult SaveCopyAs(const std::string& path) override {
-    return DispatchCall(object(), "SaveCopyAs", {Variant(path)});
+  HResult SaveCopyAs(const std::string& path, int32_t file_format) override {
+    return DispatchCall(object(), "SaveCopyAs", {Variant(path), Variant(file_format)});
   }
   HResult Close() override { return DispatchCall(object(), "Close", {}); }
   HResult Saved(bool* saved) override { return GetFlag(object(), "Saved", saved); }

@@ -16,6 +16,10 @@ class CodePageConverter {
   // when the text is not valid UTF-8 or holds a character the code page cannot spell
   // (never a look-alike or a "?", which would name another file).
   virtual std::optional<std::string> FromUtf8(const std::string& text, unsigned code_page) = 0;
+  // Whether two file names, bytes in `code_page`, are one name on Windows: equal character
+  // by character once each is upper-cased, whatever the letter ("caf\xE9" and "CAF\xC9"
+  // in code page 1252), as the file system compares them.
+  virtual bool SameFileName(const std::string& a, const std::string& b, unsigned code_page) = 0;
 };
 
 // The running system's converter: Windows' own code-page tables, iconv elsewhere.

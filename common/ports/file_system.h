@@ -36,6 +36,11 @@ struct DirectoryEntry {
   bool is_directory = false;
 };
 
+struct FileVersionNumber {
+  int major = 0;
+  int minor = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -100,6 +105,10 @@ class FileSystem {
 
   // The Windows folder, without a trailing separator; empty where there is none.
   virtual std::string WindowsFolder() = 0;
+
+  // The first two parts of the file version in the file's version resource ("11.2" of
+  // 11.2.202.228); nothing for a file without one, and wherever files have none.
+  virtual std::optional<FileVersionNumber> FileVersion(const std::string& path) = 0;
 
   // The process's current folder, ending with a separator; empty when it cannot be told.
   virtual std::string CurrentFolder() = 0;

@@ -1,6 +1,7 @@
 // The media check's collection: the folder's refusals, the one question about names
 // already there, the progress line and the end report.
 
+#include "common/path.h"
 #include "common/placeholders.h"
 #include "common/ports/code_page_converter.h"
 #include "dialog/presenter/media_check_presenter.h"
@@ -69,6 +70,9 @@ std::string MediaCheckPresenter::ReportText(const CollectReport& report) const {
   for (const FailedCopy& failed : report.failed)
     text += "\r\n" + FillPlaceholders(Text(kCopyFailedReport), SystemText(failed.source),
                                       SystemText(failed.reason));
+  if (report.copy_in_default_format)
+    text += "\r\n" + FillPlaceholders(Text(kDefaultFormatReport),
+                                      SystemText(SplitFolderAndName(presentation_, system_code_page_).name));
   text += LeftOutLines(report);
   if (!report.controls_set && !report.controls_error.empty())
     text += "\r\n" + FillPlaceholders(Text(kControlsNotSetReport), SystemText(report.controls_error));

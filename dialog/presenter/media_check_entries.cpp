@@ -21,8 +21,9 @@ std::optional<ControlProperties> PropertiesOf(const MediaCheckEntry& entry,
   auto movie = converter.FromUtf8(entry.movie, code_page);
   auto base = converter.FromUtf8(entry.base, code_page);
   auto url = converter.FromUtf8(entry.url, code_page);
-  if (!movie || !base || !url) return std::nullopt;
-  return ControlProperties{*movie, *base, entry.embed_movie, *url};
+  auto flash_vars = converter.FromUtf8(entry.flash_vars, code_page);
+  if (!movie || !base || !url || !flash_vars) return std::nullopt;
+  return ControlProperties{*movie, *base, entry.embed_movie, *url, *flash_vars};
 }
 
 }  // namespace

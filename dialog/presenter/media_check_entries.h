@@ -22,6 +22,7 @@ struct MediaCheckEntry {
   std::string base;
   bool embed_movie = false;
   std::string url;
+  std::string flash_vars;
 };
 
 struct CodePageList {

@@ -68,15 +68,18 @@ bool CallbacksListener::Continue(const CollectProgress& progress) {
   return !window_.cancelled();
 }
 
-bool CallbacksListener::SaveCopy(const std::string& path, std::string* error) {
+bool CallbacksListener::SaveCopy(const std::string& path, std::string* error,
+                                 bool* default_format) {
   wchar_t reason[kErrorSize] = L"";
+  *default_format = false;
   if (!callbacks_.save_copy) {
     *error = "The add-in cannot save the presentation's copy.";
     return false;
   }
-  if (callbacks_.save_copy(callbacks_.context, WideFromBytes(path, CP_ACP).c_str(), reason,
-                           kErrorSize))
-    return true;
+  const std::int32_t saved = callbacks_.save_copy(
+      callbacks_.context, WideFromBytes(path, CP_ACP).c_str(), reason, kErrorSize);
+  *default_format = saved == kMediaCheckCopyInDefaultFormat;
+  if (saved) return true;
   *error = ErrorText(reason, "The presentation's copy could not be saved.");
   return false;
 }

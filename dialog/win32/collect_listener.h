@@ -18,7 +18,7 @@ class CallbacksListener : public CollectListener {
                     const MediaCheckCallbacks& callbacks);
 
   bool Continue(const CollectProgress& progress) override;
-  bool SaveCopy(const std::string& path, std::string* error) override;
+  bool SaveCopy(const std::string& path, std::string* error, bool* default_format) override;
   bool SetCopyControls(const std::string& path, const std::vector<PropertyRewrite>& rewrites,
                        std::string* error) override;
 

@@ -35,6 +35,7 @@ MediaCheckEntry EntryOf(const MediaCheckObject& object) {
   entry.base = Utf8(object.base);
   entry.embed_movie = object.embed_movie != 0;
   entry.url = Utf8(object.url);
+  entry.flash_vars = Utf8(object.flash_vars);
   return entry;
 }
 

@@ -219,6 +219,9 @@ class PosixFileSystem : public FileSystem {
 
   std::string WindowsFolder() override { return std::string(); }
 
+  // Version resources are a Windows program's: nothing here carries one.
+  std::optional<FileVersionNumber> FileVersion(const std::string&) override { return std::nullopt; }
+
   std::string CurrentFolder() override {
     char buffer[4096];
     if (!::getcwd(buffer, sizeof buffer)) return std::string();

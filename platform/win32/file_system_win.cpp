@@ -291,6 +291,22 @@ class WinFileSystem : public FileSystem {
     return std::string(buffer, n);
   }
 
+  std::optional<FileVersionNumber> FileVersion(const std::string& path) override {
+    const std::wstring wide = WideFromBytes(path, CP_ACP);
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(wide.c_str(), &ignored);
+    if (size == 0) return std::nullopt;
+    std::vector<unsigned char> block(size);
+    if (!GetFileVersionInfoW(wide.c_str(), 0, size, block.data())) return std::nullopt;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) ||
+        !fixed || length < sizeof(VS_FIXEDFILEINFO))
+      return std::nullopt;
+    return FileVersionNumber{static_cast<int>(HIWORD(fixed->dwFileVersionMS)),
+                             static_cast<int>(LOWORD(fixed->dwFileVersionMS))};
+  }
+
   std::string ModuleFolder() override { return ModuleFolderSpelling(); }
 
   std::string CurrentFolder() override {

@@ -32,9 +32,20 @@ std::string CopyFromScreen(const RECT& box, BITMAPINFOHEADER& header) {
   return pixels;
 }
 
+// A page made just before may not have painted yet: the window and its children paint
+// now, in their own thread (another program's too), before the screen is read.
+void PaintNow(HWND window) {
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &ignored);
+  GdiFlush();
+}
+
 }  // namespace
 
 bool SaveWindowPicture(HWND window, const std::wstring& path) {
+  PaintNow(window);
   RECT box{};
   if (!GetWindowRect(window, &box) || box.right <= box.left || box.bottom <= box.top) return false;
   BITMAPINFOHEADER header;

@@ -41,8 +41,23 @@ class FakeCodePageConverter : public CodePageConverter {
     }
     return bytes;
   }
+  // Upper-cases as Latin-1 reads the bytes: the letters from U+00E0 to U+00FE but the
+  // division sign; U+00FF's upper case is outside Latin-1 and stays apart, as
+  // U+00DF's (it has none of one character).
+  bool SameFileName(const std::string& a, const std::string& b, unsigned) override {
+    if (a.size() != b.size()) return false;
+    for (std::size_t at = 0; at < a.size(); ++at)
+      if (Upper(static_cast<unsigned char>(a[at])) != Upper(static_cast<unsigned char>(b[at])))
+        return false;
+    return true;
+  }
   const std::vector<unsigned>& code_pages() const { return code_pages_; }
 
  private:
+  static unsigned Upper(unsigned byte) {
+    if (byte >= 'a' && byte <= 'z') return byte - 0x20;
+    if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return byte - 0x20;
+    return byte;
+  }
   std::vector<unsigned> code_pages_;
 };

@@ -181,6 +181,15 @@ class FakeFileSystem : public FileSystem {
     return result;
   }
   std::string WindowsFolder() override { return windows_folder_; }
+  std::optional<FileVersionNumber> FileVersion(const std::string& path) override {
+    auto found = versions_.find(path);
+    if (found == versions_.end()) return std::nullopt;
+    return found->second;
+  }
+  // The version resource of the file at `path`.
+  void SetFileVersion(const std::string& path, int major, int minor) {
+    versions_[path] = {major, minor};
+  }
   std::string ModuleFolder() override { return module_folder_; }
   std::string CurrentFolder() override { return current_folder_; }
 
@@ -244,6 +253,7 @@ class FakeFileSystem : public FileSystem {
   std::set<std::string> failing_renames_;
   std::size_t copy_chunk_ = std::size_t{1} << 20;
   std::string windows_folder_;
+  std::map<std::string, FileVersionNumber> versions_;
   std::string module_folder_;
   std::string current_folder_;
 };

@@ -60,4 +60,32 @@ TEST(CodePageConverter, SpellsUtf8InACodePageOrNotAtAll) {
     EXPECT_EQ(SystemCodePageConverter().FromUtf8(test.utf8, test.code_page), test.ansi) << test.what;
 }
 
+// Names are one file on Windows when they are equal once upper-cased, letter by letter,
+// whatever the script; the second byte of a double-byte character is no letter.
+TEST(CodePageConverter, ComparesFileNamesAsWindowsDoes) {
+  const struct {
+    const char* what;
+    unsigned code_page;
+    std::string a, b;
+    bool same;
+  } cases[] = {
+      {"ASCII", 1252, "Movie.SWF", "movie.swf", true},
+      {"e acute", 1252, "caf\xE9.swf", "CAF\xC9.swf", true},
+      {"e and e acute", 1252, "caf\xE9.swf", "cafe.swf", false},
+      {"y diaeresis, upper case outside Latin-1", 1252, "\xFF.swf", "\x9F.swf", true},
+      {"sharp s has no upper case of one letter", 1252, "stra\xDF" "e", "STRASSE", false},
+      {"Cyrillic", 1251, "\xE0\xE1", "\xC0\xC1", true},
+      {"Greek", 1253, "\xE1", "\xC1", true},
+      {"second bytes A and a are other characters", 936, "\x81\x41", "\x81\x61", false},
+      {"Chinese and ASCII", 936, "\xC4\xE3" "a.swf", "\xC4\xE3" "A.SWF", true},
+      {"other lengths", 1252, "a", "aa", false},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(SystemCodePageConverter().SameFileName(test.a, test.b, test.code_page), test.same)
+        << test.what;
+    EXPECT_EQ(SystemCodePageConverter().SameFileName(test.b, test.a, test.code_page), test.same)
+        << test.what << ", the other way";
+  }
+}
+
 }  // namespace

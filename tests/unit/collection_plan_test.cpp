@@ -253,6 +253,34 @@ TEST_F(CollectionPlanTest, AFolderHoldingAFileToCopyIsNeverTheCollectionsOwn) {
   EXPECT_EQ(Copies(plan), (CopyMap{{"talk.wmv", "C:\\out\\Talk\\talk.wmv"}}));
 }
 
+// Names beside the copy are one name on Windows when they differ only in the case of a
+// letter, whatever the letter: two files from elsewhere must not be given one place.
+TEST_F(CollectionPlanTest, NamesThatDifferOnlyInTheCaseOfALetterClash) {
+  Add("C:\\elsewhere\\caf\xE9.swf", "elsewhere movie");  // "cafe" with e acute, 1252
+  Add("C:\\other\\CAF\xC9.swf", "other movie");          // the same, upper case
+  Flash("C:\\elsewhere\\caf\xE9.swf");
+  Flash("C:\\other\\CAF\xC9.swf");
+  const CollectionPlan plan = Plan();
+  EXPECT_EQ(Copies(plan), (CopyMap{{"caf\xE9.swf", "C:\\elsewhere\\caf\xE9.swf"},
+                                  {"CAF\xC9 (2).swf", "C:\\other\\CAF\xC9.swf"}}));
+}
+
+// A player reading FlashVars (its address has no query) whose file takes another name in
+// the copy: FlashVars move into the address's query, the new name with them, which the
+// player then reads instead.
+TEST_F(CollectionPlanTest, AFileNamedInFlashVarsThatIsRenamedIsNamedInTheCopysQuery) {
+  Flash("clip.flv");  // missing here: its name stays reserved
+  Flash("FLVPlayer.swf", "C:\\elsewhere");
+  list_.back().properties.flash_vars = "file=clip.flv&autoplay=1";
+  const CollectionPlan plan = Plan();
+  EXPECT_EQ(Copies(plan), (CopyMap{{"FLVPlayer.swf", "C:\\elsewhere\\FLVPlayer.swf"},
+                                  {"clip (2).flv", "C:\\elsewhere\\clip.flv"}}));
+  ASSERT_EQ(plan.rewrites.size(), 1u);
+  EXPECT_EQ(plan.rewrites[0].movie,
+            std::optional<std::string>("FLVPlayer.swf?file=clip%20%282%29.flv&autoplay=1"));
+  EXPECT_EQ(plan.rewrites[0].base, std::optional<std::string>("."));
+}
+
 // A name of the presentation's folder whose file is missing is still the name its
 // object looks for in the copy: a file from elsewhere put there would be found by it.
 TEST_F(CollectionPlanTest, AMissingFilesNameIsNotGivenToAnother) {

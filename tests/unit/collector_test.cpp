@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ports/code_page_converter.h"
+#include "common/ports/locale.h"
 #include "support/collection_fixture.h"
 #include "support/temp_dir.h"
 
@@ -25,8 +26,9 @@ class RecordingListener : public CollectListener {
     seen.push_back(progress);
     return !cancel || !cancel(progress);
   }
-  bool SaveCopy(const std::string& path, std::string* error) override {
+  bool SaveCopy(const std::string& path, std::string* error, bool* default_format) override {
     saved.push_back(path);
+    *default_format = false;
     if (!save_error.empty()) {
       *error = save_error;
       return false;
@@ -402,6 +404,44 @@ TEST_F(CollectorOnDisk, CancelDuringAHeldCopyLeavesOnlyTheIncompleteFolder) {
       << "the held copy's file is gone with Cancel";
   EXPECT_EQ(Names(talks_), (std::set<std::string>{"Talk.ppt", "movie.swf"}));
   EXPECT_EQ(ReadWholeFile(Name(talks_, "Talk.ppt")), "deck");
+}
+
+// Two movies from different folders whose names differ only in the case of "é": on
+// Windows they would be one file in the collection, and one object would show the
+// other's movie. Each reaches the collection under a name of its own.
+TEST(CollectorOfNamesInOtherCase, BothFilesReachTheCollection) {
+#ifdef _WIN32
+  const unsigned code_page = SystemLocale().SystemCodePage();  // what the disk's names are in
+#else
+  const unsigned code_page = 1252;  // names are bytes here
+#endif
+  const std::optional<std::string> lower = SystemCodePageConverter().FromUtf8("caf\xC3\xA9", code_page);
+  const std::optional<std::string> upper = SystemCodePageConverter().FromUtf8("CAF\xC3\x89", code_page);
+  ASSERT_TRUE(lower && upper) << "code page " << code_page << " spells no \"\xC3\xA9\"";
+  TempDir dir;
+  FileSystem& files = SystemFileSystem();
+  const std::string talks = dir.path() + "talks", out = dir.path() + "out";
+  for (const char* folder : {"talks", "one", "two", "out"}) files.CreateFolder(dir.path() + folder, nullptr);
+  dir.WriteFile(std::string("talks") + kPathSeparator + "Talk.ppt", "deck");
+  dir.WriteFile(std::string("one") + kPathSeparator + *lower + ".swf", "first movie");
+  dir.WriteFile(std::string("two") + kPathSeparator + *upper + ".swf", "second movie");
+  MediaList list(2);
+  list[0].properties.movie = dir.path() + "one" + kPathSeparator + *lower + ".swf";
+  list[1].properties.movie = dir.path() + "two" + kPathSeparator + *upper + ".swf";
+  for (MediaObject& object : list) object.control = MediaControl::kShockwaveFlash;
+  NeedsContext context{files, SystemCodePageConverter(), talks, code_page};
+  CheckMediaList(list, context);
+  const CollectionPlan plan = PlanCollection(list, {JoinPath(talks, "Talk.ppt", code_page), out, code_page},
+                                             files, SystemCodePageConverter());
+  RecordingListener listener(files);
+  const CollectReport report = Collect(plan, files, listener, {}, code_page);
+  ASSERT_EQ(report.outcome, CollectOutcome::kComplete) << report.error;
+  const std::string talk = JoinPath(out, "Talk", code_page);
+  EXPECT_EQ(ReadWholeFile(JoinPath(talk, *lower + ".swf", code_page)), "first movie");
+  EXPECT_EQ(ReadWholeFile(JoinPath(talk, *upper + " (2).swf", code_page)), "second movie");
+  ASSERT_EQ(report.rewrites.size(), 2u);
+  EXPECT_EQ(report.rewrites[1].object, 1u);
+  EXPECT_EQ(report.rewrites[1].movie, std::optional<std::string>(*upper + " (2).swf"));
 }
 
 // The collection's folder is named after the presentation, in the chosen folder: when

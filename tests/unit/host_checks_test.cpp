@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -210,6 +211,75 @@ TEST(HostChecks, FindFlashPlayerCountsOnlyControlsOfTheProcesssBitness) {
     EXPECT_EQ(FindFlashPlayer(file_system, machine.bitness), machine.expected_version != 0)
         << machine.description;
   }
+}
+
+// The control's own version resource first; its name when it has none. A process loads
+// only the controls of its own bitness (those of before Flash Player 11 are 32-bit ones,
+// with no bitness in their names).
+TEST(HostChecks, InstalledFlashPlayerVersionReadsTheNewestControlOfTheProcesssBitness) {
+  for (const ProcessBitness bitness : {ProcessBitness::k32, ProcessBitness::k64}) {
+  const bool is_64_bit = bitness == ProcessBitness::k64;
+  const std::string own = is_64_bit ? "Flash64_" : "Flash32_";
+  const std::string other = is_64_bit ? "Flash32_" : "Flash64_";
+  // A control of before Flash Player 11 is a 32-bit one.
+  const auto old_control = [&](FlashPlayerVersion version) {
+    return is_64_bit ? std::nullopt : std::optional<FlashPlayerVersion>(version);
+  };
+  const struct {
+    const char* what;
+    std::vector<Entry> controls;
+    std::vector<std::pair<std::string, FlashPlayerVersion>> resources;  // name -> version
+    std::optional<FlashPlayerVersion> expected;
+  } cases[] = {
+      {"none", {}, {}, std::nullopt},
+      {"a log only", {{kSystem32, "FlashInstall.log"}}, {}, std::nullopt},
+      {"the resource over the name", {{kSystem32, own + "11_2_202_228.ocx"}},
+       {{own + "11_2_202_228.ocx", {11, 3}}}, FlashPlayerVersion{11, 3}},
+      {"the name without a resource", {{kSystem32, own + "11_2_202_228.ocx"}}, {},
+       FlashPlayerVersion{11, 2}},
+      {"a name of before 11", {{kSysWow64, "Flash10a.ocx"}}, {}, old_control({10, 0})},
+      {"a resource of before 11", {{kSystem32, "Flash9e.ocx"}}, {{"Flash9e.ocx", {9, 0}}},
+       old_control({9, 0})},
+      {"a name without a version", {{kSystem32, "Flash.ocx"}}, {}, old_control({6, 0})},
+      {"the newest of two",
+       {{kSystem32, own + "11_1_102_55.ocx"}, {kSysWow64, own + "10_3_183_90.ocx"}},
+       {{own + "11_1_102_55.ocx", {11, 1}}, {own + "10_3_183_90.ocx", {10, 3}}},
+       FlashPlayerVersion{11, 1}},
+      {"minor versions decide",
+       {{kSystem32, own + "11_1_102_55.ocx"}, {kSystem32, own + "11_9_900_117.ocx"}}, {},
+       FlashPlayerVersion{11, 9}},
+      {"the other bitness is passed over", {{kSystem32, other + "11_1_102_55.ocx"}}, {},
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeFileSystem file_system = MachineWith({c.what, {kSystem32, kSysWow64}, c.controls, false});
+    for (const auto& [name, version] : c.resources)
+      for (const Entry& control : c.controls)
+        if (control.name == name)
+          file_system.SetFileVersion(control.folder + kPathSeparator + name, version.major,
+                                     version.minor);
+    const std::optional<FlashPlayerVersion> found = InstalledFlashPlayerVersion(file_system, bitness);
+    EXPECT_EQ(found.has_value(), c.expected.has_value()) << (is_64_bit ? "64-bit" : "32-bit");
+    if (found && c.expected) EXPECT_EQ(FlashPlayerVersionText(*found), FlashPlayerVersionText(*c.expected));
+  }
+  }
+}
+
+// After Adobe's table of SWF versions: the boundaries where the numbering changes.
+TEST(FlashPlayerVersion, OfTheSwfVersionAMovieDeclares) {
+  const struct {
+    int swf;
+    const char* player;
+  } cases[] = {
+      {1, "1.0"},   {9, "9.0"},   {10, "10.0"}, {11, "10.2"}, {12, "10.3"}, {13, "11.0"},
+      {14, "11.1"}, {15, "11.2"}, {22, "11.9"}, {23, "12.0"}, {24, "13.0"}, {43, "32.0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FlashPlayerVersionText(FlashPlayerVersionNeeded(c.swf)), c.player) << "SWF " << c.swf;
+  EXPECT_TRUE(FlashPlayerVersion({10, 2}) < FlashPlayerVersion({10, 3}));
+  EXPECT_TRUE(FlashPlayerVersion({9, 9}) < FlashPlayerVersion({10, 0}));
+  EXPECT_FALSE(FlashPlayerVersion({11, 0}) < FlashPlayerVersion({11, 0}));
 }
 
 TEST(HostChecks, FindFlashPlayerFindsNothingWithoutAWindowsFolder) {

@@ -73,6 +73,8 @@ std::vector<Entry> AllEntries() {
   entries.push_back({"Content", "String006", kXxxAndYyy});
   entries.push_back({"Content", "String007", kXxx});
   entries.push_back({"Content", "String008", kXxx});
+  entries.push_back({"Content", "String010", kXxx});
+  entries.push_back({"Content", "String011", kXxxAndYyy});
   for (const char* key : {"Message", "About", "Language", "Ok", "Cancel"}) {
     entries.push_back({"Common", key});
   }
@@ -103,7 +105,8 @@ std::vector<Entry> AllEntries() {
   for (const char* key :
        {"Slide", "DesignMaster", "DesignTitleMaster", "Layout", "Unreadable", "Refused", "UnreadableObject",
         "NotAllFound", "NoTarget", "NoFreeFolder", "Copying", "ReportComplete",
-        "ReportCancelled", "ReportRefused", "ReportCopied", "ReportControlsNotSet"}) {
+        "ReportCancelled", "ReportRefused", "ReportCopied", "ReportControlsNotSet",
+        "ReportDefaultFormat"}) {
     entries.push_back({"MediaCheck", key, kXxx});
   }
   for (const char* key :

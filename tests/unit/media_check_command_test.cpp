@@ -247,7 +247,7 @@ TEST(MediaCheckCommand, TheCopyIsSavedAndItsControlsSetWhileThePresentationStays
   };
   EXPECT_EQ(click.Run(), MediaCheckOutcome::kCollected);
   EXPECT_EQ(result, 1) << std::string(error.begin(), error.end());
-  EXPECT_LT(click.JournalAt("Presentation.SaveCopyAs \"E:\\Out\\talk.ppt\""),
+  EXPECT_LT(click.JournalAt("Presentation.SaveCopyAs \"E:\\Out\\talk.ppt\", 1"),
             click.JournalAt("Presentations.Open \"E:\\Out\\talk.ppt\", false, false, false"));
 
   ASSERT_EQ(click.office.opened().size(), 1u);
@@ -272,6 +272,85 @@ TEST(MediaCheckCommand, TheCopyIsSavedAndItsControlsSetWhileThePresentationStays
   EXPECT_EQ(original.saves, 0u);
   EXPECT_TRUE(original.saved);
   EXPECT_FALSE(original.closed);
+}
+
+// The copy is given the format its name asks for in this PowerPoint; PowerPoint's own
+// default would give a ".ppt" copy an Open XML body from PowerPoint 2007 on. The stand-in
+// refuses a body its name does not tell, as that file would not open.
+TEST(MediaCheckCommand, TheCopyIsSavedInTheFormatItsNameAsksFor) {
+  struct Case {
+    const char* version;
+    const char* name;
+    int32_t format;  // what SaveCopyAs is given
+    int32_t result;  // what the callback answers
+  };
+  const Case cases[] = {
+      {"11.0", "talk.ppt", 1, kMediaCheckCopyInItsFormat},
+      {"14.0", "talk.ppt", 1, kMediaCheckCopyInItsFormat},
+      {"14.0", "Talk.PPT", 1, kMediaCheckCopyInItsFormat},
+      {"9.0", "talk.pps", 7, kMediaCheckCopyInItsFormat},
+      {"11.0", "talk.pot", 5, kMediaCheckCopyInItsFormat},
+      {"14.0", "talk.pptx", 24, kMediaCheckCopyInItsFormat},
+      {"12.0", "talk.pptm", 25, kMediaCheckCopyInItsFormat},
+      {"14.0", "talk.potx", 26, kMediaCheckCopyInItsFormat},
+      {"14.0", "talk.potm", 27, kMediaCheckCopyInItsFormat},
+      {"14.0", "talk.PPSX", 28, kMediaCheckCopyInItsFormat},
+      {"14.0", "talk.ppsm", 29, kMediaCheckCopyInItsFormat},
+      // A name that asks for no format this PowerPoint knows gets the default one.
+      {"14.0", "talk.odp", 11, kMediaCheckCopyInDefaultFormat},
+      {"14.0", "talk", 11, kMediaCheckCopyInDefaultFormat},
+      {"14.0", "talk.pptx.bak", 11, kMediaCheckCopyInDefaultFormat},
+      // PowerPoint 2003 has no Open XML format: its default would write a ".ppt" body.
+      {"11.0", "talk.pptx", 11, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.version) + " " + c.name);
+    Click click;
+    click.WithExport();
+    click.office.set_version(c.version);
+    click.office.presentation().file_name = c.name;
+    const std::string copy = std::string("E:\\Out\\") + c.name;
+    int32_t result = -1;
+    click.seen.act = [&](const MediaCheckCallbacks& callbacks) {
+      wchar_t error[512] = L"";
+      result = callbacks.save_copy(callbacks.context, WideFromUtf8(copy).c_str(), error, 512);
+      return 0;
+    };
+    click.Run();
+    EXPECT_EQ(result, c.result);
+    EXPECT_LT(click.JournalAt("Presentation.SaveCopyAs \"" + copy + "\", " +
+                              std::to_string(c.format)),
+              click.office.journal().size());
+  }
+}
+
+// The stand-in's own check of a copy's body against its name.
+TEST(MediaCheckCommand, TheStandInRefusesABodyTheCopysNameDoesNotTell) {
+  struct Case {
+    const char* version;
+    const char* name;
+    int32_t format;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"14.0", "talk.ppt", 11, false},  {"14.0", "talk.pptx", 11, true},
+      {"11.0", "talk.ppt", 11, true},   {"11.0", "talk.pptx", 24, false},
+      {"14.0", "talk.ppt", 24, false},  {"14.0", "talk.pps", 1, false},
+      {"14.0", "talk.odp", 24, true},   {"14.0", "talk.ppt", 99, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.version) + " " + c.name + " " + std::to_string(c.format));
+    Click click;
+    click.office.set_version(c.version);
+    std::unique_ptr<office::Presentation> presentation;
+    ASSERT_EQ(click.office.ActivePresentation(&presentation), office::kOk);
+    const std::string path = std::string("E:\\Out\\") + c.name;
+    EXPECT_EQ(presentation->SaveCopyAs(path, c.format),
+              c.saved ? office::kOk : office::kInvalidArgument);
+    std::unique_ptr<office::Presentation> copy;
+    EXPECT_EQ(office::Gave(click.office.OpenPresentation(path, {}, &copy), copy), c.saved);
+    if (copy) EXPECT_EQ(click.office.opened().back()->format, c.format);
+  }
 }
 
 TEST(MediaCheckCommand, WhatTheCallbacksCouldNotDoComesBackAsTheirErrorText) {

@@ -210,7 +210,8 @@ class ControlsOffListener : public CollectListener {
  public:
   explicit ControlsOffListener(FileSystem& disk) : disk_(disk) {}
   bool Continue(const CollectProgress&) override { return !cancel; }
-  bool SaveCopy(const std::string& path, std::string* error) override {
+  bool SaveCopy(const std::string& path, std::string* error, bool* default_format) override {
+    *default_format = in_default_format;
     return disk_.WriteWholeFile(path, "deck copy", error);
   }
   bool SetCopyControls(const std::string&, const std::vector<PropertyRewrite>&,
@@ -219,6 +220,7 @@ class ControlsOffListener : public CollectListener {
     return false;
   }
   bool cancel = false;
+  bool in_default_format = false;
 
  private:
   FileSystem& disk_;
@@ -241,6 +243,22 @@ TEST_F(MediaCheckPresenterTest, TheReportTellsWhatWasCopiedLeftOutAndWhetherTheC
             "The copy's controls could not be changed (ActiveX controls are disabled). ActiveX "
             "may be disabled or not installed: the files are collected, but the copy may not "
             "find the ones moved beside it.");
+}
+
+// A copy whose name asks for no format PowerPoint knows got the default one, which its
+// name may not tell: the report says so, naming the copy.
+TEST_F(MediaCheckPresenterTest, TheReportTellsACopySavedInTheDefaultFormat) {
+  MediaCheckPresenter& presenter = Open({FlashEntry(ObjectPlaceKind::kSlide, 1, "movie.swf")});
+  ASSERT_EQ(presenter.ChooseFolder(P("C:\\out")).kind, CollectStep::kReady);
+  ControlsOffListener listener(disk_);
+  listener.in_default_format = true;
+  const CollectReport report =
+      Collect(presenter.plan(), disk_, listener, presenter.options(), kCodePage);
+  EXPECT_NE(presenter.ReportText(report).find(
+                "\r\nPowerPoint has no format of its own for the name \"Talk.ppt\", so the copy "
+                "was saved in PowerPoint's default format"),
+            std::string::npos)
+      << presenter.ReportText(report);
 }
 
 // A picture list is UTF-8: a picture name the system code page cannot spell is shown in

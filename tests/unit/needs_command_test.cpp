@@ -122,6 +122,54 @@ TEST_F(NeedsCommand, TheMediaPlayerFileOutsideTheFolder) {
   EXPECT_EQ(json["files"][0]["path"], P("D:\\Media\\talk.wmv"));
 }
 
+// Every property a control has is taken; only those that tell where files are count.
+TEST_F(NeedsCommand, PropertiesThatNameNoFileAreTakenAndLeaveTheFilesAsTheyAre) {
+  std::vector<std::string> flash = Flash("FLVPlayer.swf?file=clip.flv");
+  for (const char* setting : {"Quality=High", "loop=false", "Play=true", "WMode=Transparent",
+                              "Menu=0", "AllowScriptAccess=always", "Scale=ShowAll"})
+    flash.insert(flash.end(), {"--property", setting});
+  flash.push_back("--json");
+  const CommandResult flash_result = Run(flash);
+  EXPECT_EQ(flash_result.code, kExitOk) << flash_result.err;
+  EXPECT_EQ(flash_result.json()["files"].size(), 2u);
+
+  const CommandResult player = Run({"needs", "--class", "WMPlayer.OCX.7", "--property",
+                                    "URL=" + P("D:\\Media\\talk.wmv"), "--property", "autoStart=false",
+                                    "--property", "uiMode=none", "--property", "volume=40",
+                                    "--folder", P("C:\\Talks"), "--json"});
+  EXPECT_EQ(player.code, kExitOk) << player.err;
+  EXPECT_EQ(player.json()["files"].size(), 1u);
+}
+
+// The players read FlashVars only when the movie's address has no query.
+TEST_F(NeedsCommand, FlashVarsNameFilesWhenTheAddressHasNoQuery) {
+  const struct {
+    const char* what;
+    std::string movie, flash_vars;
+    int code;
+    std::vector<std::string> places;  // of the files listed after the movie
+  } cases[] = {
+      {"a file found", "FLVPlayer.swf", "file=clip.flv", kExitOk, {"flash-vars"}},
+      {"a file escaped", "FLVPlayer.swf", "a=1&file=%C3%A9t%C3%A9.flv", kExitOk, {"flash-vars"}},
+      {"a file missing", "FLVPlayer.swf", "file=gone.flv", kExitNotAllFound, {"flash-vars"}},
+      {"the query wins", "FLVPlayer.swf?file=clip.flv", "file=gone.flv", kExitOk, {"movie-query"}},
+      {"an empty query wins too", "FLVPlayer.swf?", "file=gone.flv", kExitOk, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> args = Flash(c.movie);
+    args.insert(args.end(), {"--property", "FlashVars=" + c.flash_vars, "--json"});
+    const CommandResult result = Run(args);
+    EXPECT_EQ(result.code, c.code) << result.err;
+    const Json files = result.json()["files"];
+    ASSERT_EQ(files.size(), c.places.size() + 1) << result.out;
+    for (std::size_t at = 0; at < c.places.size(); ++at) {
+      EXPECT_EQ(files[at + 1]["place"], c.places[at]);
+      EXPECT_EQ(files[at + 1]["variable"], "file");
+    }
+  }
+}
+
 TEST_F(NeedsCommand, RefusesWhatNoControlHoldsAsAUsageError) {
   const struct {
     std::vector<std::string> args;
@@ -133,8 +181,11 @@ TEST_F(NeedsCommand, RefusesWhatNoControlHoldsAsAUsageError) {
        "Movie is not a property of media-player"},
       {{"needs", "--class", "WMPlayer.OCX", "--property", "URL", "--folder", P("C:\\Talks")},
        "NAME=VALUE expected, not URL"},
-      {{"needs", "--class", "WMPlayer.OCX", "--property", "Volume=3", "--folder", P("C:\\Talks")},
-       "no property Volume"},
+      {{"needs", "--class", "WMPlayer.OCX", "--property", "Colour=3", "--folder", P("C:\\Talks")},
+       "no property Colour"},
+      {{"needs", "--class", "ShockwaveFlash.ShockwaveFlash", "--property", "autoStart=true",
+        "--folder", P("C:\\Talks")},
+       "autoStart is not a property of shockwave-flash"},
       {{"needs", "--class", "ShockwaveFlash.ShockwaveFlash", "--property", "EmbedMovie=maybe",
         "--folder", P("C:\\Talks")},
        "EmbedMovie takes true or false, not maybe"},

@@ -304,7 +304,11 @@ TEST_F(OfficeAutomation, TheWalkAndTheCopysControlsGoThroughTheLateBoundAdapters
   EXPECT_TRUE(p.saved) << "the Saved state is put back through the adapter";
 
   std::string error;
-  ASSERT_TRUE(office::SavePresentationCopy(*presentation, "E:\\Out\\talk.pptx", &error)) << error;
+  bool default_format = true;
+  ASSERT_TRUE(office::SavePresentationCopy(*application, *presentation, "E:\\Out\\talk.pptx", 1252,
+                                           &error, &default_format))
+      << error;
+  EXPECT_FALSE(default_format);
   ASSERT_TRUE(office::SetCopyControls(*application, "E:\\Out\\talk.pptx", list,
                                       {{0, "Movie", "media/a.swf"}, {1, "URL", "media\\b.wmv"}},
                                       &error))
@@ -313,6 +317,7 @@ TEST_F(OfficeAutomation, TheWalkAndTheCopysControlsGoThroughTheLateBoundAdapters
   const RecordingOffice::PresentationState& copy = *office_.opened()[0];
   EXPECT_TRUE(copy.closed);
   EXPECT_EQ(copy.saves, 1u);
+  EXPECT_EQ(copy.format, 24) << "FileFormat reaches the object model: ppSaveAsOpenXMLPresentation";
   EXPECT_EQ(JournalText(copy.shapes[0].properties.back().second), "\"media/a.swf\"");
   EXPECT_EQ(JournalText(copy.shapes[1].properties.back().second), "\"media\\b.wmv\"");
   // Opening the copy may move the presentations: the active one is asked for again.

@@ -77,6 +77,9 @@ class DiskWithModuleFolder : public FileSystem {
   bool IsSameFile(const std::string& a, const std::string& b) override {
     return disk_.IsSameFile(a, b);
   }
+  std::optional<FileVersionNumber> FileVersion(const std::string& p) override {
+    return disk_.FileVersion(p);
+  }
   std::vector<DirectoryEntry> ListDirectory(const std::string& f, const std::string& p) override {
     return disk_.ListDirectory(f, p);
   }
@@ -444,6 +447,14 @@ TEST_F(PrepareCommand, InsertPlanShowsTheControlTheAddInWouldPlace) {
     Json json = result.json();
     EXPECT_EQ(json["Confirmed"], true);
     EXPECT_EQ(json["insertion"], c.insertion) << result.out;
+    // What the control is given names files that are all there.
+    std::vector<std::string> needs = {"needs", "--class", c.insertion["class"], "--folder", Folder()};
+    for (const auto& [name, value] : json["insertion"]["properties"].items())
+      needs.insert(needs.end(), {"--property", name + "=" + (value.is_boolean()
+                                                             ? (value.get<bool>() ? "true" : "false")
+                                                             : value.get<std::string>())});
+    const CommandResult needed = Run(needs);
+    EXPECT_EQ(needed.code, 0) << needed.out << needed.err;
   }
 }
 

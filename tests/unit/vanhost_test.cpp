@@ -255,7 +255,7 @@ TEST(HostShapes, AStartingPresentationAndItsCopyOnTheDisk) {
   wchar_t temp[MAX_PATH];
   ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
   const std::string copy_path = BytesFromWide(temp, CP_ACP) + "vanhost_copy_test.ppt";
-  ASSERT_EQ(presentation->SaveCopyAs(copy_path), S_OK);
+  ASSERT_EQ(presentation->SaveCopyAs(copy_path, 1), S_OK);
   std::unique_ptr<office::Presentation> copy;
   ASSERT_EQ(office.OpenPresentation(copy_path, office::OpenArguments(), &copy), S_OK);
   const MediaList reopened = office::ReadMediaObjects(office, *copy);
@@ -272,6 +272,7 @@ TEST(HostShapes, AStartingPresentationAndItsCopyOnTheDisk) {
   std::string full_name;
   ASSERT_EQ(copy->FullName(&full_name), S_OK);
   EXPECT_EQ(full_name, copy_path);
+  EXPECT_EQ(office.opened().back()->format, 1) << "the format is kept in the copy's file";
 }
 
 TEST(HostShapes, AFileThatIsNoPresentationIsRefusedWithTheReason) {

@@ -33,14 +33,22 @@ driver=$3
 dialog=$4
 work=$5
 scenario=$6
-rm -rf "$work"
-mkdir -p "$work"
-folder="Z:${work//\//\\}\\"
+run=$work
+# The README's pictures of the media check show the files' paths.
+case "$scenario" in
+  check-list|check-chinese-gb) run=$(wine_documents_folder) ;;
+esac
 dialog=$(winepath -w "$dialog")
+rm -rf "$work" "$run"
+mkdir -p "$work" "$run"
+folder="$(winepath -w "$run")\\"
 status=0
 # The first program of a session starts Wine's desktop; a window made before the desktop
-# is up finds no display driver, so a program that makes none goes first.
-xvfb-run -a sh -c 'wine cmd /c exit 0 && sleep 2 && exec wine "$@"' sh \
+# is up finds no display driver, so a program that makes none goes first. Wine's desktop
+# is let end before the display does, or it reports the display's end as a broken
+# connection.
+xvfb-run -a sh -c 'wine cmd /c exit 0 && sleep 2 && wine "$@"; s=$?; wineserver -w; exit $s' sh \
   "$driver" "$dialog" "$folder" "$scenario" || status=$?
 wineserver -w
+wine_keep_run "$run" "$work"
 exit $status

@@ -77,15 +77,24 @@ driver=$3
 vanhost=$4
 work=$5
 scenario=$6
-rm -rf "$work"
-mkdir -p "$work"
 if [ "$scenario" = chinese-folder ]; then
   export LC_ALL=zh_TW.UTF-8
 fi
+run=$work
+# The README's picture of the stand-in shows the presentation's path in its title bar.
+if [ "$scenario" = 2010-ribbon ]; then
+  run=$(wine_documents_folder)
+fi
+rm -rf "$work" "$run"
+mkdir -p "$work" "$run"
+folder="$(winepath -w "$run")\\"
 status=0
 # The first program of a session starts Wine's desktop; a window made before the desktop
-# is up finds no display driver, so a program that makes none goes first.
-xvfb-run -a sh -c 'wine cmd /c exit 0 && sleep 2 && exec wine "$@"' sh \
-  "$driver" "$(winepath -w "$vanhost")" "Z:${work//\//\\}\\" "$scenario" || status=$?
+# is up finds no display driver, so a program that makes none goes first. Wine's desktop
+# is let end before the display does, or it reports the display's end as a broken
+# connection.
+xvfb-run -a sh -c 'wine cmd /c exit 0 && sleep 2 && wine "$@"; s=$?; wineserver -w; exit $s' sh \
+  "$driver" "$(winepath -w "$vanhost")" "$folder" "$scenario" || status=$?
 wineserver -w
+wine_keep_run "$run" "$work"
 exit $status

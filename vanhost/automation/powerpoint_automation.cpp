@@ -108,7 +108,9 @@ ComPtr<IDispatch> FlashObject(std::shared_ptr<office::ShockwaveFlash> flash) {
       .OnPut("EmbedMovie", Flag([flash](bool v) { return flash->SetEmbedMovie(v); }))
       .OnGet("Movie", Getter<std::string>([flash](std::string* v) { return flash->Movie(v); }))
       .OnGet("Base", Getter<std::string>([flash](std::string* v) { return flash->Base(v); }))
-      .OnGet("EmbedMovie", Getter<bool>([flash](bool* v) { return flash->EmbedMovie(v); }));
+      .OnGet("EmbedMovie", Getter<bool>([flash](bool* v) { return flash->EmbedMovie(v); }))
+      .OnGet("FlashVars",
+             Getter<std::string>([flash](std::string* v) { return flash->FlashVars(v); }));
   return object;
 }
 
@@ -309,9 +311,15 @@ void AddPresentationMembers(AutomationObject& object,
       .OnGet("TitleMaster",
              Walk<office::Master>([p](auto* out) { return p->TitleMaster(out); }, MasterObject))
       .OnCall("SaveCopyAs", [p](const Args& args, Variant*) {
+        // FileFormat left out is ppSaveAsDefault, as PowerPoint takes it.
+        constexpr int32_t kDefaultFormat = 11;
         std::string path;
-        if (args.empty() || !args[0].ToAnsi(&path)) return DISP_E_TYPEMISMATCH;
-        return static_cast<HRESULT>(p->SaveCopyAs(path));
+        int32_t format = kDefaultFormat;
+        if (args.empty() || !args[0].ToAnsi(&path) ||
+            !Argument(args, 1, kDefaultFormat,
+                      [](const Variant& v, int32_t* out) { return v.ToInt32(out); }, &format))
+          return DISP_E_TYPEMISMATCH;
+        return static_cast<HRESULT>(p->SaveCopyAs(path, format));
       })
       .OnCall("Close", [p](const Args&, Variant*) { return static_cast<HRESULT>(p->Close()); })
       .OnGet("Slides", [p](const Args&, Variant* result) {
