@@ -12,12 +12,14 @@
 #include "common/ports/font_families.h"
 #include "common/ports/prompt.h"
 #include "common/ports/shell.h"
+#include "common/swf_header.h"
 #include "dialog/host_checks.h"
 #include "dialog/preparation/ok_handler.h"
 #include "dialog/presenter/active_page.h"
 #include "dialog/presenter/album_interval.h"
 #include "dialog/presenter/album_list.h"
 #include "dialog/presenter/font_list.h"
+#include "dialog/presenter/newer_movie_question.h"
 #include "dialog/presenter/ok_button.h"
 
 namespace {
@@ -322,6 +324,10 @@ void MainWindowPresenter::OkClicked() {
       request_.Confirmed = 1;
       return ShowUnspellablePathText();
     }
+    if (data_.page == Page::kFlashMovie && !NewerMovieAccepted()) {
+      request_.Confirmed = 1;  // as a refusal of OK's own: nothing written, the window open
+      return;
+    }
     Preparation prep{ports_.files,       ports_.templates,     ports_.prompt,
                      *language_,         settings_.presentation_folder,
                      settings_.code_page, settings_.folder_rule, ports_.converter};
@@ -334,6 +340,21 @@ void MainWindowPresenter::OkClicked() {
       data_.focused_box = path_box;
     }
   });
+}
+
+// A file that is missing or no movie asks nothing here: OK itself then refuses it.
+bool MainWindowPresenter::NewerMovieAccepted() {
+  SwfHeader header;
+  std::string ignored;
+  if (!ReadSwfHeader(ports_.files, data_.flash.file, &header, &ignored) ||
+      !HoldsFrameRectangle(header))
+    return true;
+  const std::optional<std::string> question =
+      NewerMovieQuestion(FlashMovie, header.Version,
+                         InstalledFlashPlayerVersion(ports_.files, settings_.bitness), *language_);
+  if (!question) return true;
+  return ports_.prompt.AskYesNoCancel(language_->GetText(kMessageCaption), *question) ==
+         PromptAnswer::kYes;
 }
 
 void MainWindowPresenter::CancelClicked() {

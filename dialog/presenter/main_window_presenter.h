@@ -145,6 +145,9 @@ class MainWindowPresenter {
   void WarnIfOfficeBlocksFlash();
   void ShowLanguageText(const LanguageKey& key);
   void ShowUnspellablePathText();
+  // False when the Flash movie page's movie needs a newer Flash Player than the
+  // installed one and the user, asked, would rather not insert it.
+  bool NewerMovieAccepted();
   void SetText(TextBox box, const std::string& text);
 
   MainWindowPorts ports_;

@@ -21,6 +21,7 @@
 #include "fakes/fake_shell.h"
 #include "fakes/fake_template_store.h"
 #include "support/preparation_fixture.h"
+#include "support/lzma_movie.h"
 #include "support/swf_movie.h"
 
 namespace {
@@ -52,6 +53,7 @@ const char kTestLanguage[] =
     "ImageFilter=Pictures|*.jpg;*.jpeg\r\nMediaFilter=Media|*.wmv\r\n"
     "PreviewNone=Cannot show\r\n"
     "String001=Wrong type.\r\nString002=No such file.\r\nString009=Cannot spell.\r\n"
+    "String010=No movie: [xxx].\r\nString011=Needs [xxx], has [yyy]. Insert?\r\n"
     "[Common]\r\nMessage=Test says\r\nAbout=Info\r\nLanguage=Tongue\r\nOk=Go\r\nCancel=Stop\r\n"
     "[AddIn]\r\nString002=Flash is missing.\r\nOfficeBlocksFlash=Office blocks Flash.\r\n";
 
@@ -908,4 +910,58 @@ TEST_F(MainWindowTest, EnterPressesAnEnabledOkOutsideTheTextAndEscapeCancels) {
   }
 }
 
+// A movie that needs a newer Flash Player than the installed control is asked about
+// before anything is written; No leaves the window open, Yes goes on. No question where
+// the control is new enough or for a file that OK refuses anyway.
+TEST_F(MainWindowTest, OkAsksBeforeAMovieNewerThanTheInstalledFlashPlayer) {
+  const struct {
+    const char* what;
+    std::string movie;
+    const char* control;  // in the Flash folder
+    std::optional<PromptAnswer> answer;  // nothing: no question
+    bool inserted;
+  } cases[] = {
+      {"SWF 10, Flash Player 9, No", PlainSwf(10, 320, 240), "Flash9e.ocx", PromptAnswer::kNo, false},
+      {"SWF 10, Flash Player 9, Yes", PlainSwf(10, 320, 240), "Flash9e.ocx", PromptAnswer::kYes, true},
+      {"SWF 10, Flash Player 10", PlainSwf(10, 320, 240), "Flash10a.ocx", std::nullopt, true},
+      {"SWF 13 LZMA, Flash Player 11.0", RecompressWithLzma(PlainSwf(9, 320, 240), 13),
+       "Flash32_11_0_1_152.ocx", std::nullopt, true},
+      {"SWF 14, Flash Player 11.0, No", PlainSwf(14, 320, 240), "Flash32_11_0_1_152.ocx",
+       PromptAnswer::kNo, false},
+      {"no movie", "\xFF\xD8\xFF\xE0", "Flash9e.ocx", std::nullopt, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    FakeFileSystem files;
+    files.set_module_folder(kModuleFolder);
+    files.set_windows_folder(kWindowsFolder);
+    files.AddDirectory(kLanguages);
+    files.AddFile(InFolder(kLanguages, "English.ini"), kTestLanguage);
+    files.AddDirectory(kFlashFolder);
+    files.AddFile(InFolder(kFlashFolder, test.control), "");
+    files.AddDirectory(kPresentation.substr(0, kPresentation.size() - 1));
+    files.AddDirectory(kMedia);
+    files.AddFile(InFolder(kMedia, "movie.swf"), test.movie);
+    FakePrompt prompt;
+    if (test.answer) prompt.QueueAnswer(*test.answer);
+    TInsertRequest request;
+    MainWindowPresenter presenter(MainWindowPorts{files, registry_, locale_, prompt, shell_,
+                                                  fonts_, templates_, converter_, clock_},
+                                  settings_, request);
+    presenter.Open();
+    presenter.Activate();
+    presenter.TextChanged(TextBox::kFlashFile, InFolder(kMedia, "movie.swf"));
+    presenter.OkClicked();
+    const auto asked = std::count_if(prompt.questions().begin(), prompt.questions().end(),
+                                     [](const FakePrompt::Message& question) {
+                                       return question.text.rfind("Needs ", 0) == 0;
+                                     });
+    EXPECT_EQ(asked, test.answer ? 1 : 0);
+    EXPECT_EQ(presenter.data().closing, test.inserted);
+    EXPECT_EQ(files.FileExists(kPresentation + "movie.swf"), test.inserted);
+    EXPECT_EQ(request.Confirmed, 1);
+  }
+}
+
 }  // namespace
+

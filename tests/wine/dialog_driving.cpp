@@ -156,14 +156,14 @@ bool CloseMessageBox(HWND main_window, int button) {
 
 // The text of the message box that the dialog shows over its window, which is then
 // closed with OK; empty when none comes.
-std::wstring MessageBoxTextThenOk(HWND main_window) {
+std::wstring MessageBoxTextThenOk(HWND main_window, int button) {
   for (DWORD waited = 0; waited < kPatience; waited += 50) {
     HWND box = FindWindowW(L"#32770", nullptr);
     wchar_t text[1024] = L"";
     // Found while it is still being made, the box may not hold its text yet.
     if (box && GetWindow(box, GW_OWNER) == main_window && IsWindowVisible(box) &&
         GetDlgItemTextW(box, 0xFFFF, text, 1024) > 0) {  // the box's static text
-      PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
       return text;
     }
     Sleep(50);

@@ -37,8 +37,8 @@ bool IsEnabled(HWND main_window, int id);
 // A message box that the dialog shows over its window, closed with one of its buttons.
 bool CloseMessageBox(HWND main_window, int button = IDOK);
 // The text of the message box that the dialog shows over its window, which is then
-// closed with OK; empty when none comes.
-std::wstring MessageBoxTextThenOk(HWND main_window);
+// closed with `button`; empty when none comes.
+std::wstring MessageBoxTextThenOk(HWND main_window, int button = IDOK);
 // The window with the keyboard focus in the main window's thread, once the focus has
 // settled on `expected` or the patience has run out.
 HWND FocusSettledOn(HWND main_window, HWND expected);

@@ -24,6 +24,7 @@
 #include "dialog/win32/control_ids.h"
 #include "dialog/win32/dialog_control_ids.h"
 #include "dialog/win32/picture_picker_ids.h"
+#include "support/lzma_movie.h"
 #include "wine/dialog_driving.h"
 
 namespace {
@@ -108,6 +109,25 @@ const std::vector<std::string> kInstallerLeftovers = {"FlashInstall.log", "Flash
                                                       "Flash.ocx"};
 
 std::string g_folder;  // the presentation's folder of this run
+
+// The test data's movie (SWF 6) as a movie of `version`, which Flash Player `version`
+// plays (up to 10), written as the source file "Movie.swf".
+std::string MovieOfVersion(char version) {
+  std::string movie = ReadFile(VANTORELLE_TEST_DATA "\\swf\\swfobject__swfobject_test.swf");
+  movie[3] = version;
+  return SourceFile(g_folder, "Movie.swf", movie);
+}
+
+// OK on the Flash movie page with a movie newer than the planted Flash Player: the
+// question names both versions, and `answer` closes it.
+void AnswerNewerMovieQuestion(HWND w, int answer) {
+  FillPage(w, {Page::kFlashMovie, Wide(MovieOfVersion(10))});
+  PostMessageW(Control(w, control_id::kOk), BM_CLICK, 0, 0);
+  const std::wstring asked = MessageBoxTextThenOk(w, answer);
+  Check(asked.find(L"Flash Player 10.0") != std::wstring::npos &&
+            asked.find(L"Flash Player 9.0") != std::wstring::npos,
+        "OK asks about the movie's Flash Player, not \"" + Utf8(asked) + "\"");
+}
 
 
 // The page list's entries hold Chinese characters, whatever the session's code page.
@@ -1154,6 +1174,47 @@ const std::map<std::string, Scenario>& Scenarios() {
         nullptr,
         [] { PlantInFlashFolder({"Flash9e.ocx"}, true); },
         [] { RestoreFlashFolder({"Flash9e.ocx"}); }}},
+      // A movie newer than the installed Flash Player: No leaves the window open with
+      // nothing written, Yes inserts it.
+      {"newer-movie-no",
+       {[](HWND w) {
+          AnswerNewerMovieQuestion(w, IDNO);
+          Sleep(500);
+          Check(IsWindowVisible(w), "the window stays open after No");
+          Check(!FileExists(g_folder + "Movie.swf") && !FileExists(g_folder + "SWFPlayer.swf"),
+                "nothing is written after No");
+          Press(w, control_id::kCancel);
+        },
+        {None, 1, "", "", {}},
+        nullptr,
+        [] { PlantInFlashFolder({"Flash9e.ocx"}, true); },
+        [] { RestoreFlashFolder({"Flash9e.ocx"}); }}},
+      {"newer-movie-yes",
+       {[](HWND w) { AnswerNewerMovieQuestion(w, IDYES); },
+        {FlashMovie, 1, "%Movie.swf", "%SWFPlayer.swf", {"Movie.swf", "SWFPlayer.swf"}},
+        nullptr,
+        [] { PlantInFlashFolder({"Flash9e.ocx"}, true); },
+        [] { RestoreFlashFolder({"Flash9e.ocx"}); }}},
+      // The planted Flash Player 10 plays a movie of SWF 10: no question.
+      {"newer-movie-10",
+       {[](HWND w) {
+          FillPage(w, {Page::kFlashMovie, Wide(MovieOfVersion(10))});
+          Press(w, control_id::kOk);
+        },
+        {FlashMovie, 1, "%Movie.swf", "%SWFPlayer.swf", {"Movie.swf", "SWFPlayer.swf"}}}},
+      // An LZMA movie of SWF 13 needs Flash Player 11.0, which is planted: no question.
+      {"newer-movie-lzma-11",
+       {[](HWND w) {
+          const std::string movie =
+              ReadFile(VANTORELLE_TEST_DATA "\\swf\\swfobject__swfobject_test.swf");
+          FillPage(w, {Page::kFlashMovie,
+                       Wide(SourceFile(g_folder, "Movie.swf", RecompressWithLzma(movie, 13)))});
+          Press(w, control_id::kOk);
+        },
+        {FlashMovie, 1, "%Movie.swf", "%SWFPlayer.swf", {"Movie.swf", "SWFPlayer.swf"}},
+        nullptr,
+        [] { PlantInFlashFolder({"Flash32_11_0_1_152.ocx"}, true); },
+        [] { RestoreFlashFolder({"Flash32_11_0_1_152.ocx"}); }}},
       // What installers leave beside the control never decides.
       {"flash-beside-leftovers",
        {[](HWND w) { Press(w, control_id::kCancel); },
