@@ -6,11 +6,12 @@ need_sudo() { if [ "$(id -u)" -ne 0 ]; then echo sudo; fi; }
 SUDO=$(need_sudo)
 
 # rsvg-convert (librsvg2-bin) and icotool (icoutils) make the pictures from art/.
-# lzma-dev is the LZMA SDK as C sources, compiled into every build for LZMA movies.
+# lzma-dev is the LZMA SDK as C sources, compiled into every build for LZMA movies;
+# pmccabe counts the lines of each function for the tests' length check.
 native=(build-essential cmake ninja-build pkg-config git locales
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         zlib1g-dev nlohmann-json3-dev libcli11-dev time
-        lzma-dev
+        lzma-dev pmccabe
         clang libclang-rt-14-dev haxe
         librsvg2-bin icoutils)
 # nsis: makensis makes the Windows installer (with x64.nsh, its view of 64-bit Windows). fonts-wine, only recommended by Wine's

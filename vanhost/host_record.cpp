@@ -34,11 +34,10 @@ Json RibbonRecord(const RibbonSeen& ribbon) {
           {"errors", ribbon.errors}};
 }
 
-}  // namespace
+using ToUtf8 = std::string (*)(const std::string& ansi);
 
-std::string HostRecord(const RecordingOffice& office, const CommandBarModel& bars,
-                       const HostOutcome& outcome,
-                       std::string (*to_utf8)(const std::string& ansi)) {
+// The controls the add-in put on the command bars, in the order it added them.
+Json ControlsRecord(const CommandBarModel& bars, ToUtf8 to_utf8) {
   Json controls = Json::array();
   for (const AddedControl& added : bars.AddedControls()) {
     const CommandBarControlState& c = *added.control;
@@ -53,13 +52,19 @@ std::string HostRecord(const RecordingOffice& office, const CommandBarModel& bar
                         {"enabled", c.enabled},
                         {"face", face}});
   }
-  const auto shapes_of = [&](const RecordingOffice::PresentationState& presentation) {
-    Json shapes = Json::array();
-    for (const RecordingOffice::RecordedShape& shape : presentation.shapes)
-      if (!shape.deleted) shapes.push_back(ShapeJson(shape, to_utf8));
-    return shapes;
-  };
-  const Json shapes = shapes_of(office.presentation());
+  return controls;
+}
+
+// The shapes a presentation still holds; deleted ones are gone as they are in PowerPoint.
+Json ShapesRecord(const RecordingOffice::PresentationState& presentation, ToUtf8 to_utf8) {
+  Json shapes = Json::array();
+  for (const RecordingOffice::RecordedShape& shape : presentation.shapes)
+    if (!shape.deleted) shapes.push_back(ShapeJson(shape, to_utf8));
+  return shapes;
+}
+
+// The presentations the add-in opened: the copies that a collection saves.
+Json CopiesRecord(const RecordingOffice& office, ToUtf8 to_utf8) {
   Json copies = Json::array();
   for (const RecordingOffice::PresentationState* copy : office.opened())
     copies.push_back({{"folder", to_utf8(copy->folder)},
@@ -67,12 +72,20 @@ std::string HostRecord(const RecordingOffice& office, const CommandBarModel& bar
                       {"format", copy->format},
                       {"saves", copy->saves},
                       {"closed", copy->closed},
-                      {"shapes", shapes_of(*copy)}});
-  Json record = {{"controls", controls},
-                 {"shapes", shapes},
+                      {"shapes", ShapesRecord(*copy, to_utf8)}});
+  return copies;
+}
+
+}  // namespace
+
+std::string HostRecord(const RecordingOffice& office, const CommandBarModel& bars,
+                       const HostOutcome& outcome,
+                       std::string (*to_utf8)(const std::string& ansi)) {
+  Json record = {{"controls", ControlsRecord(bars, to_utf8)},
+                 {"shapes", ShapesRecord(office.presentation(), to_utf8)},
                  {"saves", office.saves()},
                  {"saved", office.presentation().saved},
-                 {"copies", copies},
+                 {"copies", CopiesRecord(office, to_utf8)},
                  {"connected", outcome.connected},
                  {"disconnected", outcome.disconnected}};
   if (outcome.ribbon) record["ribbon"] = RibbonRecord(*outcome.ribbon);
