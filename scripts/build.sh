@@ -11,7 +11,8 @@ cmake --build build/native -j "$jobs"
 
 cmake -S . -B build/win64 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64-w64-mingw32.cmake \
-      -DVANTORELLE_PREBUILT_TEMPLATES="$PWD/build/native/templates"
+      -DVANTORELLE_PREBUILT_TEMPLATES="$PWD/build/native/templates" \
+      -DVANTORELLE_X64_SETUP="$PWD/build/win32/dist/VantorelleSetup.exe"
 cmake --build build/win64 -j "$jobs"
 
 cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

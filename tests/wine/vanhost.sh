@@ -11,7 +11,9 @@
 #       add-in whose ribbon the stand-in refuses
 #   vanhost.sh run PREFIX_DIR DRIVER_EXE VANHOST_EXE WORK_DIR SCENARIO
 #       the scenario "chinese-folder" runs in a Traditional Chinese session (code page 950)
-#   vanhost.sh installed PREFIX_DIR SETUP_EXE DRIVER_EXE CHECK_DRIVER_EXE VANHOST_EXE WORK_DIR YEAR VERSION
+#   vanhost.sh installed PREFIX_DIR SETUP_EXE DRIVER_EXE CHECK_DRIVER_EXE VANHOST_EXE WORK_DIR YEAR VERSION [PROGRAM]
+#       with PROGRAM, PowerPoint's program as App Paths names it, which the installer reads
+#       for PowerPoint's bitness (a 64-bit program in a 64-bit prefix: the 64-bit road)
 #       the road as a user of PowerPoint YEAR takes it: a fresh prefix whose class key names
 #       PowerPoint.Application.VERSION, the installer run silently without a choice, then
 #       the driver's scenario "YEAR-ribbon" and the check driver's "check-media-YEAR"
@@ -54,7 +56,7 @@ if [ "$1" = prefix ]; then
 fi
 
 if [ "$1" = installed ]; then
-  setup=$3 driver=$4 check_driver=$5 vanhost=$6 work=$7 year=$8 version=$9
+  setup=$3 driver=$4 check_driver=$5 vanhost=$6 work=$7 year=$8 version=$9 program=${10:-}
   # A prefix left by an earlier run goes whole, with the Wine server that kept it.
   if [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
   rm -rf "$WINEPREFIX" "$work"
@@ -62,6 +64,10 @@ if [ "$1" = installed ]; then
   bash "$here/show_form.sh" prefix "$WINEPREFIX" >/dev/null
   wine reg add 'HKLM\Software\Classes\PowerPoint.Application\CurVer' /ve \
     /d "PowerPoint.Application.$version" /f >/dev/null
+  if [ -n "$program" ]; then
+    wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\powerpnt.exe' /ve \
+      /d "$(winepath -w "$program")" /f >/dev/null
+  fi
   status=0
   wine "$setup" /S || status=$?
   wineserver -w
