@@ -68,7 +68,7 @@ void DriveFlashMovie(HWND w, const std::string& folder) {
 
 // A JPEG named as a movie is refused in the user's language before anything is written,
 // and the focus waits in the file box; an LZMA-compressed movie chosen then goes in,
-// sized from its header.
+// once the question about its Flash Player is answered Yes, sized from its header.
 void DriveNotAMovieThenLzmaMovie(HWND w, const std::string& folder) {
   const std::string jpeg =
       SourceFile(folder, "holiday.swf", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11));
@@ -85,7 +85,11 @@ void DriveNotAMovieThenLzmaMovie(HWND w, const std::string& folder) {
       ReadFile(VANTORELLE_TEST_DATA "\\swf\\swfobject__swfobject_test.swf");
   const std::string lzma = SourceFile(folder, "Movie.swf", RecompressWithLzma(movie, 13));
   Type(w, control_id::kFlashFile, Wide(lzma).c_str());
-  Press(w, control_id::kOk);
+  // LZMA movies exist from SWF 13 on, which needs Flash Player 11.0; the prefix has 10.
+  PostMessageW(Control(w, control_id::kOk), BM_CLICK, 0, 0);
+  const std::wstring asked = MessageBoxTextThenOk(w, IDYES);
+  Check(asked.find(L"Flash Player 11.0") != std::wstring::npos,
+        "OK asks about the LZMA movie's Flash Player, not \"" + Utf8(asked) + "\"");
 }
 
 void DriveFlv(HWND w, const std::string& folder) {
